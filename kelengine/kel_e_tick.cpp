@@ -33,12 +33,15 @@ void Tick::setCurrent(uint now)
 double Tick::elapsedSince(Real when)
 {
     const double wrap = 4294967296.0;
+    const double ahead = static_cast<double>(MAX_TICK_TIME);
     double d = static_cast<double>(sEnd) - static_cast<double>(when);
-    // Clock readings are counts modulo 2^32: a difference more than half the
-    // range away from zero means that the counter wrapped in between.
-    if (d <= -wrap / 2)
+    // Clock readings are counts modulo 2^32. Stored moments lie in the past,
+    // give or take the rounding to Real (at most 128 microseconds), so the
+    // difference is read in [-ahead, 2^32 - ahead). A window centred on zero
+    // would read a pause of more than about 36 minutes as negative time.
+    if (d < -ahead)
         d += wrap;
-    else if (d > wrap / 2)
+    else if (d >= wrap - ahead)
         d -= wrap;
     return d;
 }

@@ -25,6 +25,10 @@ public:
     // Microseconds from a moment held as Real (a tick end stored in a
     // property or member) to the current tick end, exact in double precision.
     // Across the clock's wrap the result is what it would be without the wrap.
+    // Readings are taken as up to 2^32 - MAX_TICK_TIME microseconds in the
+    // past, so a long pause still reads as time passed; a moment that lies
+    // ahead of the tick end by at most MAX_TICK_TIME (a tick end rounded up
+    // when it was stored as Real) reads as a small negative number.
     static double elapsedSince(Real when);
 
     // Puts the clock back to its start values (0 and 1); for tests.

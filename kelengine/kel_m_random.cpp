@@ -27,11 +27,15 @@ void Random::destroy()
     delete sR;
 }
 
-long double Random::generateExact(Real min, Real max)
+long double Random::scaleDraw(long double r, Real min, Real max)
 {
     const Real twoToThe31 = 2147483648.0f;
-    const long double r = rand();
     return min + (r / twoToThe31) * (static_cast<long double>(max) - min);
+}
+
+long double Random::generateExact(Real min, Real max)
+{
+    return scaleDraw(rand(), min, max);
 }
 
 Real Random::generate(Real min, Real max)

@@ -18,6 +18,8 @@ public:
     Real generate(Real min, Real max);
     // The same draw before rounding; callers that truncate use it.
     static long double generateExact(Real min, Real max);
+    // The scaling of one given rand() result r, in extended precision.
+    static long double scaleDraw(long double r, Real min, Real max);
 
 private:
     Random();
