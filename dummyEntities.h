@@ -1,0 +1,54 @@
+#ifndef DUMMYENTITIES_H
+#define DUMMYENTITIES_H
+// The axis markers, which spin in place, and the random walker.
+
+#include <string>
+
+#include "kelengine/kel_e_object.h"
+#include "kelengine/kel_e_object_extensions.h"
+#include "kelengine/kel_e_pathing.h"
+
+// A marker that turns by 0.1 radian per tick about the line from the origin to itself.
+class DummyEntity : public Kel::KelObject, public Kel::ExtensionRenderable
+{
+public:
+    DummyEntity(const std::string& id, const Ogre::Vector3& pos, const Ogre::Quaternion& dir);
+    virtual ~DummyEntity() {}
+
+    virtual void updateState();
+    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
+    virtual Kel::KelObject* getBase() { return this; }
+    virtual void render();
+
+    static const Real SPIN_PER_TICK;
+};
+
+// Wanders for ever: picks a random reachable destination, asks the pathfinder
+// for a path and walks it one waypoint at a time.
+class MovingDummy : public Kel::KelObject, public Kel::ExtensionMovable, public Kel::ExtensionRenderable
+{
+public:
+    MovingDummy(const std::string& id, const Ogre::Vector3& pos, const Ogre::Quaternion& dir);
+    virtual ~MovingDummy();
+
+    virtual void updateState();
+    virtual Kel::ExtensionMovable* getExtMovable() { return this; }
+    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
+    virtual Kel::KelObject* getBase() { return this; }
+    virtual void triggerOnMoved() {}
+    virtual void render();
+
+    const Kel::Order* getCurrentOrder() const { return mCurrentOrder; }
+    const Kel::Pathfinder::Path* getCurrentPath() const { return mCurrentPath; }
+
+private:
+    MovingDummy(const MovingDummy&);
+    MovingDummy& operator=(const MovingDummy&);
+
+    void chooseDestination();
+
+    Kel::Order* mCurrentOrder;
+    Kel::Pathfinder::Path* mCurrentPath;
+};
+
+#endif
