@@ -1,0 +1,37 @@
+#include "support/walls.h"
+
+#include <boost/any.hpp>
+
+#include "kelengine/kel_e_object.h"
+#include "kelengine/kel_m_math.h"
+
+namespace TestWalls
+{
+const std::vector<WallSpec>& worldWallSpecs()
+{
+    static const std::vector<WallSpec> specs = {
+        {"wall1", Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 100, 1)},
+        {"wall2", Ogre::Vector3(-150, -50, 0), Ogre::Vector3(100, 1, 1)},
+        {"wall3", Ogre::Vector3(150, 50, 0), Ogre::Vector3(100, 1, 1)},
+        {"wall4", Ogre::Vector3(100, -100, 0), Ogre::Vector3(50, 50, 1)},
+        {"wall5", Ogre::Vector3(-100, 100, 0), Ogre::Vector3(50, 50, 1)},
+    };
+    return specs;
+}
+
+KelObjectPtr makeWall(const std::string& name, const Ogre::Vector3& pos, const Ogre::Vector3& sizes, bool impassable)
+{
+    const Ogre::Vector3 half = sizes / 2;
+    KelObjectPtr wall(new Kel::KelObject(name, pos, Ogre::Quaternion::IDENTITY, Kel::makeBox(-half, half)));
+    wall->addVar(Variable("Property_Pathing_Impassable", VarAnyPtr(new boost::any(impassable))));
+    return wall;
+}
+
+std::vector<KelObjectPtr> makeWorldWalls()
+{
+    std::vector<KelObjectPtr> walls;
+    for (const WallSpec& spec : worldWallSpecs())
+        walls.push_back(makeWall(spec.name, spec.pos, spec.sizes));
+    return walls;
+}
+}
