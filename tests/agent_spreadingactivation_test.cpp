@@ -274,3 +274,21 @@ TEST_F(AgentTest, FactorsOfOneBehaveAsThePlainAgent)
         finishOrder(other->getCurrentOrder());
     }
 }
+
+TEST_F(AgentTest, ANetworkInWhichNothingCanWinEndsTheDecisionEmptyHanded)
+{
+    // A never-true precondition on the explore walk leaves no executable module.
+    boost::shared_ptr<Symbol> never(new GoalSymbolAlive());
+    agent->insert(never);
+    auto moveExplore = agent->getModules().begin();
+    std::advance(moveExplore, 7);
+    agent->insert(never, *moveExplore, true);
+
+    srand(3);
+    agent->update();
+    EXPECT_FALSE(agent->getCurrent());
+    EXPECT_FALSE(body->getCurrentOrder());
+    EXPECT_EQ(agent->getThreshold(), 1.1111112f);
+    EXPECT_GT(agent->getLastPassCount(), 900u);
+    EXPECT_LT(agent->getLastPassCount(), 1100u);
+}
