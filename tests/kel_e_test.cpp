@@ -95,6 +95,9 @@ TEST_F(WorldTest, UnknownKeysChangeNothing)
     EXPECT_FALSE(world()->getEntity("c"));
     world()->removeEntity("c");
     world()->removeEntity("");
+    // The look-up of an unknown key gives an empty pointer, which the tree calls ignore.
+    world()->addEntityToTree(world()->getEntity("c"));
+    world()->removeEntityFromTree(world()->getEntity("c"));
     EXPECT_EQ((std::vector<std::string>{"a", "b"}), registryKeys());
     EXPECT_EQ(1u, hits(world()->collide(Ogre::Vector3(10, 10, 0))).size());
 
