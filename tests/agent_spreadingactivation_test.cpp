@@ -9,7 +9,7 @@
 
 #include "agent_spreadingactivation.h"
 #include "kelengine/kel_e_order.h"
-#include "tests/support/agent_body.h"
+#include "tests/support/agent_world_test.h"
 
 namespace
 {

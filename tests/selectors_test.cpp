@@ -9,7 +9,7 @@
 
 #include "agent_spreadingactivation.h"
 #include "selectors.h"
-#include "tests/support/agent_body.h"
+#include "tests/support/agent_world_test.h"
 #include "tests/support/test_entities.h"
 
 namespace

@@ -6,7 +6,7 @@
 
 #include "selectors.h"
 #include "symbols.h"
-#include "tests/support/agent_body.h"
+#include "tests/support/agent_world_test.h"
 #include "tests/support/test_entities.h"
 
 namespace

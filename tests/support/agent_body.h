@@ -2,34 +2,27 @@
 #define TESTS_SUPPORT_AGENT_BODY_H
 // A minimal agent body: an actor-like world object with the smart, sensitive,
 // tangible, movable, combat and handler faces, whose delivered percepts the
-// test fills by hand. Plus a fixture with a world whose grid is passable
-// everywhere. Header-only, so that the benchmarks can use it too.
+// test fills by hand. Header-only, so that the benchmarks can use it too.
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>
 
-#include "kelengine/kel_e.h"
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_e_object_extensions.h"
 #include "kelengine/kel_e_percept.h"
-#include "kelengine/kel_e_senses.h"
-#include "kelengine/kel_e_tick.h"
 #include "kelengine/kel_m_idserver.h"
 #include "kelengine/kel_m_math.h"
-#include "kelengine/kel_m_random.h"
 
 class AgentBody : public Kel::KelObject,
-                 public Kel::ExtensionSmart,
-                 public Kel::ExtensionSensitive,
-                 public Kel::ExtensionTangible,
-                 public Kel::ExtensionMovable,
-                 public Kel::ExtensionCombat,
-                 public Kel::ExtensionHandler
+                  public Kel::ExtensionSmart,
+                  public Kel::ExtensionSensitive,
+                  public Kel::ExtensionTangible,
+                  public Kel::ExtensionMovable,
+                  public Kel::ExtensionCombat,
+                  public Kel::ExtensionHandler
 {
 public:
     static std::set<std::string> allowedOrders()
@@ -81,37 +74,6 @@ public:
 
 private:
     uint mPerceptId;
-};
-
-// A fixture with the random source, the identifier server, the clock at its
-// start values and an empty world whose grid is passable everywhere.
-class AgentWorldTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Kel::Tick::reset();
-        Kel::Random::init();
-        Kel::IdServer::init();
-        Kel::World::init(Kel::SensoryManagerFactory());
-        Kel::World::get()->updatePathingMap();
-        srand(1);
-    }
-    void TearDown() override
-    {
-        Kel::World::destroy();
-        Kel::IdServer::destroy();
-        Kel::Random::destroy();
-        Kel::Tick::reset();
-    }
-
-    // A body registered in the world under its name; the world owns it.
-    AgentBody* addBody(const std::string& name, const Ogre::Vector3& pos)
-    {
-        AgentBody* body = new AgentBody(name, pos);
-        Kel::World::get()->addEntity(name, body);
-        return body;
-    }
 };
 
 #endif
