@@ -456,3 +456,51 @@ TEST(TreeQueries, PlaneRayAndVolumeQueriesReportNothing)
     EXPECT_EQ(&l, tree->find(volume, &l, c));
     EXPECT_EQ(1u, l.size());
 }
+
+TEST(TreeQueries, EveryQueryFindsWhatAScanOfAllObjectsFinds)
+{
+    srand(99);
+    const auto draw = [](Real lo, Real hi) { return lo + (hi - lo) * static_cast<Real>(rand()) / RAND_MAX; };
+    std::unique_ptr<GTree> tree = makeWorldTree();
+    std::vector<KelObjectPtr> objects;
+    for (int i = 0; i < 400; ++i)
+    {
+        // Some objects snap to the split planes (multiples of 50) so that touching is exercised.
+        const bool snap = i % 4 == 0;
+        const Ogre::Vector3 pos(snap ? 50 * std::round(draw(-4, 4)) : draw(-210, 210), draw(-210, 210), draw(-4, 4));
+        objects.push_back(makeObject("o", pos, Ogre::Vector3(draw(0, 30), draw(0, 30), draw(0, 2))));
+        tree->insert(objects.back());
+    }
+    const auto sorted = [](const ObjectDistanceList& l) {
+        std::multiset<Kel::KelObject*> s;
+        for (const ObjectDistance& hit : l)
+            s.insert(hit.first.get());
+        return s;
+    };
+    for (int q = 0; q < 300; ++q)
+    {
+        // Every fifth query is centred on a split plane.
+        const Ogre::Vector3 p(q % 5 == 0 ? 50 * std::round(draw(-4, 4)) : draw(-220, 220), draw(-220, 220), draw(-6, 6));
+        const Real r = draw(0, 120);
+        ObjectDistanceList sphereHits, boxHits, pointHits;
+        std::multiset<Kel::KelObject*> sphereScan, boxScan, pointScan;
+        const Ogre::Sphere sphere(p, r);
+        const Ogre::AxisAlignedBox box = Kel::makeBox(p - Ogre::Vector3(r, r / 2, 3), p + Ogre::Vector3(r / 2, r, 3));
+        Ogre::Vector3 c = p;
+        tree->find(sphere, &sphereHits);
+        tree->find(box, &boxHits, c);
+        tree->find(p, &pointHits);
+        for (const KelObjectPtr& o : objects)
+        {
+            if (Kel::sphereMeetsBox(sphere, o->getBounds()))
+                sphereScan.insert(o.get());
+            if (box.intersects(o->getBounds()))
+                boxScan.insert(o.get());
+            if (Kel::boxContainsPoint(o->getBounds(), p))
+                pointScan.insert(o.get());
+        }
+        EXPECT_EQ(sphereScan, sorted(sphereHits)) << "query " << q;
+        EXPECT_EQ(boxScan, sorted(boxHits)) << "query " << q;
+        EXPECT_EQ(pointScan, sorted(pointHits)) << "query " << q;
+    }
+}
