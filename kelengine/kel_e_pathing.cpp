@@ -1,6 +1,7 @@
 #include "kelengine/kel_e_pathing.h"
 
 #include <boost/any.hpp>
+#include <boost/make_shared.hpp>
 
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_e_octree.h"
@@ -140,7 +141,8 @@ Pathfinder::Path* Pathfinder::getPathTo(const Ogre::Vector3& destination, const 
         return (i * mYCellCount + j) * mZCellCount + k;
     };
 
-    ParentedPricedPathingCellPtr current(new ParentedPricedPathingCell(startCell, ParentedPricedPathingCellPtr(), 0, 0));
+    ParentedPricedPathingCellPtr current =
+        boost::make_shared<ParentedPricedPathingCell>(startCell, ParentedPricedPathingCellPtr(), 0, 0);
     while (current->first != targetCell)
     {
         const std::list<PathingCell>* neighbours = getNeighbours(current->first);
@@ -150,7 +152,7 @@ Pathfinder::Path* Pathfinder::getPathTo(const Ogre::Vector3& destination, const 
                 continue;
             const Real g = (current->first.second - n->second).length() + current->fourth;
             const Real f = heuristic.estimateCost(*n) + g;
-            open.push(ParentedPricedPathingCellPtr(new ParentedPricedPathingCell(*n, current, f, g)));
+            open.push(boost::make_shared<ParentedPricedPathingCell>(*n, current, f, g));
         }
         delete neighbours;
         closed[closedIndex(current->first)] = true;
