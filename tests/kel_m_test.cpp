@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 
 namespace
 {
+static_assert(std::is_same<Real, float>::value, "the scalar type is a 32-bit float");
+static_assert(sizeof(uint) == 4, "clock counts and identifiers are unsigned 32-bit");
+
 // ---- identifiers ---------------------------------------------------------
 
 TEST(IdServerTest, HandsOutOneThenTwoThenThree)
