@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""End-to-end tests of a program whose scenario is the common prelude alone.
+
+Usage: test_prelude.py CASE --program PATH --models DIR
+"""
+
+import argparse
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import Failure, check_lines, check_point, check_status  # noqa: E402
+
+CELL = 400.0 / 15
+
+
+def cell_centre(column, row):
+    return -200 + (column + 0.5) * CELL, -200 + (row + 0.5) * CELL
+
+
+def grey(rgb):
+    return max(rgb) - min(rgb) < 12
+
+
+def cyan(rgb):
+    return rgb[0] < 60 and rgb[2] > 150
+
+
+# Cells the five walls make impassable (column = x index, row = y index).
+IMPASSABLE_CELLS = (
+    {(7, row) for row in range(5, 10)}
+    | {(column, 5) for column in range(0, 4)}
+    | {(column, 9) for column in range(11, 15)}
+    | {(column, row) for column in range(10, 13) for row in range(2, 5)}
+    | {(column, row) for column in range(2, 5) for row in range(10, 13)}
+)
+
+# World points inside the walls (drawn grey): the thin wall across the origin, the two thin
+# walls along x and the two blocks.
+WALL_POINTS = [(0, 30), (0, -30), (-170, -50), (-130, -50), (170, 50), (130, 50),
+               (100, -100), (120, -80), (-100, 100), (-80, 120)]
+# Centres of passable cells, where the path display draws its marker.
+TILE_POINTS = [cell_centre(0, 0), cell_centre(14, 14), cell_centre(0, 4), cell_centre(7, 4),
+               cell_centre(13, 1), cell_centre(1, 13)]
+# Empty: centres of impassable cells that no wall covers, and a corner between four tiles.
+EMPTY_POINTS = [cell_centre(0, 5), cell_centre(14, 9), cell_centre(10, 2), cell_centre(4, 12),
+                (-200 + CELL, -200 + CELL), (200 - 3 * CELL, 200 - 2 * CELL)]
+DUMMY_START = (195, 20)
+
+
+def start_running(run):
+    run.wait_window()
+    run.wait_output(r"loading world.*\.\.\.done\n")
+
+
+def check_normal_shot(shot):
+    for x, y in WALL_POINTS:
+        check_point(shot, x, y, lit=True, colour=grey)
+    for x, y in TILE_POINTS:
+        check_point(shot, x, y, lit=True, colour=grey)
+    for x, y in EMPTY_POINTS:
+        check_point(shot, x, y, lit=False)
+    # The moving dummy (cyan) is still near its start in the first frames: this also
+    # tells the picture from its half turn, under which the walls look the same.
+    near = [(DUMMY_START[0] - dx, DUMMY_START[1] + dy) for dx in range(0, 45, 1) for dy in range(-40, 41, 1)]
+    if not any(cyan(shot.rgb(*harness.world_to_pixel(x, y))) for x, y in near):
+        raise Failure("the moving dummy is not drawn near its start (195, 20) in %s" % shot.path)
+
+
+def case_normal(args, artefacts):
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
+        window = run.wait_window()
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", window], env=run.env,
+                                  capture_output=True, text=True, check=True).stdout
+        if "Position: 0,0" not in geometry or "Geometry: 1200x1200" not in geometry:
+            raise Failure("window geometry: " + geometry)
+        run.wait_output(r"loading world.*\.\.\.done\n")
+        time.sleep(0.3)
+        shot = run.screenshot("running")
+        run.key("Escape")
+        run.wait_exit()
+    check_status(run, 0)
+    check_lines(run.stdout(), harness.normal_run_lines())
+    if run.stderr():
+        raise Failure("unexpected standard error:\n" + run.stderr())
+    check_normal_shot(shot)
+
+
+def case_pause(args, artefacts):
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
+        start_running(run)
+        time.sleep(0.5)
+        run.key("space")
+        time.sleep(0.7)
+        paused_first = run.screenshot("paused-1")
+        time.sleep(1.0)
+        paused_second = run.screenshot("paused-2")
+        run.key("space")
+        time.sleep(1.0)
+        resumed = run.screenshot("resumed")
+        run.key("Escape")
+        run.wait_exit()
+    check_status(run, 0)
+    check_lines(run.stdout(), harness.normal_run_lines())
+    if not paused_first.same_as(paused_second):
+        raise Failure("the picture changed while paused: %s, %s" % (paused_first.path, paused_second.path))
+    if resumed.same_as(paused_second):
+        raise Failure("the picture did not change after resuming: %s" % resumed.path)
+    for x, y in WALL_POINTS:
+        check_point(paused_first, x, y, lit=True, colour=grey)
+
+
+def case_escape_while_paused(args, artefacts):
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
+        start_running(run)
+        run.key("space")
+        time.sleep(0.5)
+        run.key("Escape")
+        run.wait_exit()
+    check_status(run, 0)
+    check_lines(run.stdout(), harness.normal_run_lines())
+    if run.stderr():
+        raise Failure("unexpected standard error:\n" + run.stderr())
+
+
+def case_missing_model(args, artefacts):
+    empty = tempfile.mkdtemp(prefix="kel-e2e-empty-")
+    try:
+        with harness.Run(args.program, empty, harness.program_environment(), artefacts) as run:
+            run.wait_exit()
+    finally:
+        os.rmdir(empty)
+    check_status(run, signal.SIGABRT)
+    stderr = run.stderr()
+    for text in ("terminate called after throwing an instance of 'Kel::KelExcep'",
+                 "what():  model file not found"):
+        if text not in stderr:
+            raise Failure("standard error lacks %r:\n%s" % (text, stderr))
+    # The set-up's open line "loading world... " is still in the stream's buffer when the
+    # process aborts, so it never reaches the file.
+    check_lines(run.stdout(), harness.START_LINES)
+
+
+def check_video_failure(run):
+    check_status(run, 1)
+    stderr = run.stderr()
+    if not re.fullmatch(r"\nFailed to initialise SDL: .+\nExiting with error code 1\n", stderr):
+        raise Failure("standard error: %r" % stderr)
+    check_lines(run.stdout(), harness.START_LINES[:3] + ["Initialising SDL video subsystem... "],
+                complete=False)
+
+
+def case_no_display(args, artefacts):
+    with harness.Run(args.program, args.models, harness.program_environment(display=False), artefacts) as run:
+        run.wait_exit()
+    check_video_failure(run)
+
+
+def case_invalid_display(args, artefacts):
+    env = harness.program_environment()
+    env["DISPLAY"] = ":4711"
+    with harness.Run(args.program, args.models, env, artefacts) as run:
+        run.wait_exit()
+    check_video_failure(run)
+
+
+def case_no_window(args, artefacts):
+    # SDL's dummy video driver starts but has no OpenGL: the window cannot be created.
+    env = harness.program_environment()
+    env["SDL_VIDEODRIVER"] = "dummy"
+    with harness.Run(args.program, args.models, env, artefacts) as run:
+        run.wait_exit()
+    check_status(run, 1)
+    if not re.fullmatch(r"\nFailed to create window: .+\nExiting with error code 1\n", run.stderr()):
+        raise Failure("standard error: %r" % run.stderr())
+    check_lines(run.stdout(), harness.START_LINES[:7] + [
+        re.compile(r"Creating window \(with flags: \d+\)\.\.\. Stopping SDL\.\.\.  \.\.\.done")])
+
+
+def case_debug_lines(args, artefacts):
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
+        run.wait_window()
+        run.wait_output(r"\nCamera\[")
+        run.key("Escape")
+        run.wait_exit()
+    check_status(run, 0)
+    lines = run.stdout().split("\n")
+    try:
+        first = lines.index("Pathing Map [15/26.6667;15/26.6667;1/10]")
+    except ValueError:
+        raise Failure("no pathing grid listing in:\n" + run.stdout())
+    # With the debug lines on, the objects' creation lines fall inside the set-up's line.
+    if not (any(l.startswith("loading world... ") for l in lines[:first]) and lines[first - 1].endswith(" ...done")):
+        raise Failure("the pathing grid is not listed right after the set-up")
+    cell_pattern = re.compile(r"PathingCell\[(\d+)\]\[(\d+)\]\[0\] = \(([01])/(\S+);(\S+);0\)")
+    impassable = set()
+    for index in range(225):
+        match = cell_pattern.fullmatch(lines[first + 1 + index])
+        column, row = divmod(index, 15)
+        if not match or (int(match.group(1)), int(match.group(2))) != (column, row):
+            raise Failure("pathing cell line %d: %r" % (index, lines[first + 1 + index]))
+        if match.group(3) == "0":
+            impassable.add((column, row))
+    if impassable != IMPASSABLE_CELLS:
+        raise Failure("impassable cells %s, expected %s" % (sorted(impassable), sorted(IMPASSABLE_CELLS)))
+    if lines[first + 226:first + 228] != ["End Pathing Map", "Camera[(0;0;200)/(0;0;-1)]"]:
+        raise Failure("after the cells: %r" % lines[first + 226:first + 228])
+
+
+CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
+NEEDS_NO_DISPLAY = {"no_display"}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--models", required=True)
+    args = parser.parse_args()
+    if args.case not in NEEDS_NO_DISPLAY:
+        harness.ensure_xvfb(sys.argv)
+        harness.started_under_xvfb()
+    artefacts = tempfile.mkdtemp(prefix="kel-e2e-%s-" % args.case)
+    return harness.run_checks(lambda: CASES[args.case](args, artefacts), artefacts)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
