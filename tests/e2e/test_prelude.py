@@ -28,8 +28,9 @@ def grey(rgb):
     return max(rgb) - min(rgb) < 12
 
 
-def cyan(rgb):
-    return rgb[0] < 60 and rgb[2] > 150
+def blue(rgb):
+    """The markers' colours; the walls and the path display's tiles are grey."""
+    return rgb[0] < 60 and rgb[2] > 120
 
 
 # Cells the five walls make impassable (column = x index, row = y index).
@@ -51,7 +52,6 @@ TILE_POINTS = [cell_centre(0, 0), cell_centre(14, 14), cell_centre(0, 4), cell_c
 # Empty: centres of impassable cells that no wall covers, and a corner between four tiles.
 EMPTY_POINTS = [cell_centre(0, 5), cell_centre(14, 9), cell_centre(10, 2), cell_centre(4, 12),
                 (-200 + CELL, -200 + CELL), (200 - 3 * CELL, 200 - 2 * CELL)]
-DUMMY_START = (195, 20)
 
 
 def start_running(run):
@@ -66,11 +66,14 @@ def check_normal_shot(shot):
         check_point(shot, x, y, lit=True, colour=grey)
     for x, y in EMPTY_POINTS:
         check_point(shot, x, y, lit=False)
-    # The moving dummy (cyan) is still near its start in the first frames: this also
-    # tells the picture from its half turn, under which the walls look the same.
-    near = [(DUMMY_START[0] - dx, DUMMY_START[1] + dy) for dx in range(0, 45, 1) for dy in range(-40, 41, 1)]
-    if not any(cyan(shot.rgb(*harness.world_to_pixel(x, y))) for x, y in near):
-        raise Failure("the moving dummy is not drawn near its start (195, 20) in %s" % shot.path)
+    # The walls look the same after a half turn of the picture; the markers on the x axis do
+    # not: their tip points to world +x, so each is drawn to the left of its position.
+    for marker_x in (50, -50):
+        centre, row = harness.world_to_pixel(marker_x, 0)
+        drawn = [px for px in range(centre - 8, centre + 9) if blue(shot.rgb(px, row))]
+        if not drawn or (drawn[0] + drawn[-1]) / 2.0 >= centre:
+            raise Failure("marker at world (%d, 0): drawn on pixels %s of row %d, expected left of %d in %s"
+                          % (marker_x, drawn, row, centre, shot.path))
 
 
 def case_normal(args, artefacts):
