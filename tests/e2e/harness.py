@@ -136,15 +136,17 @@ class Picture:
     def same_as(self, other):
         return (self.width, self.height, self.pixels) == (other.width, other.height, other.pixels)
 
-    def save_png(self, path):
-        rows = b"".join(b"\0" + self.pixels[3 * self.width * y:3 * self.width * (y + 1)]
-                        for y in range(self.height))
+    def save_png(self, path, width=None, height=None):
+        """Saves the top-left width x height pixels (all by default) as an RGB PNG."""
+        width, height = width or self.width, height or self.height
+        rows = b"".join(b"\0" + self.pixels[3 * self.width * y:3 * (self.width * y + width)]
+                        for y in range(height))
 
         def chunk(kind, body):
             return (struct.pack(">I", len(body)) + kind + body
                     + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
 
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
         with open(path, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                     + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
@@ -365,7 +367,7 @@ def main():
     parser.add_argument("--dark", action="append", default=[], type=parse_point, metavar="X,Y",
                         help="a world point that must stay black")
     parser.add_argument("--run-seconds", type=float, default=1.0, help="running time before the screenshot")
-    parser.add_argument("--save-png", help="also save the screenshot as this PNG file")
+    parser.add_argument("--save-png", help="also save the window's picture as this PNG file")
     parser.add_argument("--timeout", type=float, default=30)
     args = parser.parse_args()
     ensure_xvfb(sys.argv)
@@ -382,7 +384,7 @@ def main():
             run.key("Escape")
             run.wait_exit(args.timeout)
         if args.save_png:
-            shot.save_png(args.save_png)
+            shot.save_png(args.save_png, WINDOW_SIZE, WINDOW_SIZE)
         for x, y in args.lit:
             check_point(shot, x, y, lit=True)
         for x, y in args.dark:
