@@ -46,5 +46,8 @@ else()
   add_dependencies(kel_kickstart kel_kickstart_unit)
   set_target_properties(kel_kickstart PROPERTIES LINKER_LANGUAGE CXX)
   target_link_libraries(kel_kickstart PRIVATE testbed_core_debug)
+  # The link map shows which archive members the link took (checked by a test).
+  set(KICKSTART_LINK_MAP ${CMAKE_BINARY_DIR}/units/kel_kickstart.map)
+  target_link_options(kel_kickstart PRIVATE -Wl,-Map=${KICKSTART_LINK_MAP})
   list(APPEND TESTBED_PROGRAMS kel_kickstart)
 endif()

@@ -16,7 +16,9 @@ function(testbed_scenario_test scenario core)
                                              TESTBED_MODELS_DIR="${TESTBED_MODELS_DIR}")
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${core} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} PROPERTIES LABELS "unit;sanitized" DISCOVERY_TIMEOUT 60)
+  # One CTest entry per scenario program: the labels list passes through set_tests_properties intact.
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS "unit;sanitized")
 endfunction()
 
 if(EXISTS ${SCENARIO_TEST_SOURCE} AND EXISTS ${TESTBED_ROOT}/actor.h AND EXISTS ${TESTBED_ROOT}/entityMonster.h
@@ -25,4 +27,25 @@ if(EXISTS ${SCENARIO_TEST_SOURCE} AND EXISTS ${TESTBED_ROOT}/actor.h AND EXISTS 
     testbed_scenario_test(${scenario} testbed_core)
   endforeach()
   testbed_scenario_test(kickstart testbed_core_debug)
+endif()
+
+# End to end under a virtual X server: each program and kel_kickstart, paused, resumed, quit.
+if(TESTBED_PYTHON3 AND COMMAND testbed_e2e_test)
+  foreach(scenario hunt treasure fight pair)
+    if(TARGET testbed_${scenario})
+      testbed_e2e_test(e2e_${scenario} ${TESTBED_ROOT}/tests/e2e/test_scenarios.py ${scenario} testbed_${scenario})
+    endif()
+  endforeach()
+  if(TARGET kel_kickstart)
+    testbed_e2e_test(e2e_kickstart ${TESTBED_ROOT}/tests/e2e/test_scenarios.py kickstart kel_kickstart)
+  endif()
+endif()
+
+# kel_kickstart takes the simple entities and the prelude from its own unit alone: their
+# copies in testbed_core_debug must never be pulled into the link.
+if(TARGET kel_kickstart)
+  add_test(NAME kel_kickstart_links_each_entity_once
+           COMMAND sh -c "grep -q 'units/kel_kickstart.o' \"$0\" && ! grep -E 'libtestbed_core_debug\\.a\\((dummyEntities|entityWall|entityTreasure|entityPathDisplay|worldSetUp)\\.cpp\\.o\\)' \"$0\""
+                   ${KICKSTART_LINK_MAP})
+  set_tests_properties(kel_kickstart_links_each_entity_once PROPERTIES LABELS "unit")
 endif()
