@@ -293,6 +293,10 @@ def program_environment(display=True):
     env["LIBGL_ALWAYS_SOFTWARE"] = "1"
     if not display:
         env.pop("DISPLAY", None)
+    # In a sanitizer build the leak check at exit reports the X11 and GL libraries' own
+    # allocations, some from driver modules already unloaded, which no suppression can name.
+    # The engine's own code is checked for leaks by the unit tests.
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), "detect_leaks=0"]))
     return env
 
 
