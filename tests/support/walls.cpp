@@ -7,16 +7,16 @@
 
 namespace TestWalls
 {
-const std::vector<WallSpec>& worldWallSpecs()
+const std::vector<WallLayout>& worldWallLayouts()
 {
-    static const std::vector<WallSpec> specs = {
+    static const std::vector<WallLayout> layouts = {
         {"wall1", Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 100, 1)},
         {"wall2", Ogre::Vector3(-150, -50, 0), Ogre::Vector3(100, 1, 1)},
         {"wall3", Ogre::Vector3(150, 50, 0), Ogre::Vector3(100, 1, 1)},
         {"wall4", Ogre::Vector3(100, -100, 0), Ogre::Vector3(50, 50, 1)},
         {"wall5", Ogre::Vector3(-100, 100, 0), Ogre::Vector3(50, 50, 1)},
     };
-    return specs;
+    return layouts;
 }
 
 KelObjectPtr makeWall(const std::string& name, const Ogre::Vector3& pos, const Ogre::Vector3& sizes, bool impassable)
@@ -30,8 +30,8 @@ KelObjectPtr makeWall(const std::string& name, const Ogre::Vector3& pos, const O
 std::vector<KelObjectPtr> makeWorldWalls()
 {
     std::vector<KelObjectPtr> walls;
-    for (const WallSpec& spec : worldWallSpecs())
-        walls.push_back(makeWall(spec.name, spec.pos, spec.sizes));
+    for (const WallLayout& layout : worldWallLayouts())
+        walls.push_back(makeWall(layout.name, layout.pos, layout.sizes));
     return walls;
 }
 }

@@ -12,7 +12,7 @@
 
 namespace TestWalls
 {
-struct WallSpec
+struct WallLayout
 {
     const char* name;
     Ogre::Vector3 pos;
@@ -20,7 +20,7 @@ struct WallSpec
 };
 
 // wall1 to wall5 in creation order.
-const std::vector<WallSpec>& worldWallSpecs();
+const std::vector<WallLayout>& worldWallLayouts();
 
 // A plain object at pos whose relative box spans half the sizes each way.
 KelObjectPtr makeWall(const std::string& name, const Ogre::Vector3& pos, const Ogre::Vector3& sizes,
