@@ -29,7 +29,7 @@ unit-test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 asan-test: build-asan
-	cd build-asan && ctest --output-on-failure -j $(JOBS) -L sanitized
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -L 'unit|sanitized'
 
 fuzz-test: build-fuzz
 	bash scripts/fuzz-smoke build-fuzz $(FUZZ_SECONDS)
