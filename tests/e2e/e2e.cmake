@@ -38,3 +38,6 @@ if(EXISTS ${TESTBED_ROOT}/worldSetUp.h AND EXISTS ${TESTBED_ROOT}/kelengine/kel_
                      testbed_prelude_fixture_debug)
   endif()
 endif()
+
+# Each program adds its own cases.
+include(${TESTBED_E2E_DIR}/crowd.cmake OPTIONAL)

@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""End-to-end tests of testbed_crowd: fifty actors and ten monsters among the prelude's furniture.
+
+Usage: test_crowd.py CASE --program PATH --models DIR [--seconds N]
+"""
+
+import argparse
+import os
+import re
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
+from harness import Failure, check_lines, check_point, check_status  # noqa: E402
+
+CELL = 400.0 / 15
+
+
+def cell_centre(column, row):
+    return -200 + (column + 0.5) * CELL, -200 + (row + 0.5) * CELL
+
+
+def grey(rgb):
+    return max(rgb) - min(rgb) < 12
+
+
+def red(rgb):
+    return rgb[0] > 100 and rgb[1] < 90 and rgb[2] < 90
+
+
+def actor_colour(rgb):
+    # The built-in cube: every channel at least half lit, and not grey.
+    return min(rgb) >= 100 and max(rgb) - min(rgb) >= 40
+
+
+WALL_POINTS = [(0, 30), (0, -30), (-170, -50), (130, 50), (100, -100), (-100, 100)]
+TILE_POINTS = [cell_centre(0, 0), cell_centre(14, 14), cell_centre(13, 1), cell_centre(1, 13)]
+MONSTERS = [(26, -37), (-161, -33), (-137, -5), (-5, 8), (-21, -174), (-38, -5), (-4, -104), (-9, 33),
+            (-63, -87), (164, -49)]
+# Never reached by an actor: they stand in cells that the wall through the origin blocks.
+UNREACHABLE_MONSTERS = [(-5, 8), (-9, 33)]
+ACTOR_STARTS = [(195, 20), (-184, 97), (-127, 4)]
+
+
+def actor_pixels(shot):
+    """World points (on a 1-unit grid) where an actor's colour is drawn."""
+    found = []
+    for y in range(-200, 201):
+        for x in range(-200, 201):
+            px, py = harness.world_to_pixel(x, y)
+            if 0 <= px < harness.WINDOW_SIZE and 0 <= py < harness.WINDOW_SIZE and actor_colour(shot.rgb(px, py)):
+                found.append((x, y))
+    return found
+
+
+def far_from_starts(points, distance=25):
+    return [(x, y) for x, y in points
+            if all((x - sx) ** 2 + (y - sy) ** 2 > distance ** 2 for sx, sy in ACTOR_STARTS)]
+
+
+def start_running(run, timeout=60):
+    run.wait_window(timeout)
+    run.wait_output(r"loading world.*\.\.\.done\n", timeout)
+
+
+def check_clean_end(run):
+    check_status(run, 0)
+    check_lines(run.stdout(), harness.normal_run_lines())
+    if run.stderr():
+        raise Failure("unexpected standard error:\n" + run.stderr())
+
+
+def check_furniture(shot, monsters=MONSTERS):
+    for x, y in WALL_POINTS:
+        check_point(shot, x, y, lit=True, colour=grey)
+    for x, y in TILE_POINTS:
+        check_point(shot, x, y, lit=True, colour=grey)
+    for x, y in monsters:
+        check_point(shot, x, y, lit=True, colour=red, radius=2)
+
+
+def case_normal(args, artefacts):
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
+        start_running(run)
+        time.sleep(0.3)
+        first = run.screenshot("start")
+        time.sleep(3.0)
+        later = run.screenshot("later")
+        run.key("Escape")
+        run.wait_exit()
+    check_clean_end(run)
+    check_furniture(first)
+    check_furniture(later, UNREACHABLE_MONSTERS)
+    # Actors are drawn (a cube covers about 4 by 4 world units), and they walk: most of
+    # what is drawn in their colour has moved between the two pictures.
+    before, after = set(actor_pixels(first)), set(actor_pixels(later))
+    for shot, points in ((first, before), (later, after)):
+        if len(points) < 30:
+            raise Failure("too few actor pixels (%d) in %s" % (len(points), shot.path))
+    if len(after - before) < len(after) // 2:
+        raise Failure("actors did not move: %d of %d actor pixels unchanged (%s, %s)"
+                      % (len(after & before), len(after), first.path, later.path))
+    # After three seconds some actors stand far from every start.
+    if len(far_from_starts(after, 40)) < 30:
+        raise Failure("actors did not spread out from their starts: %s" % later.path)
+
+
+def case_pause(args, artefacts):
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
+        start_running(run)
+        time.sleep(1.0)
+        run.key("space")
+        time.sleep(0.7)
+        paused_first = run.screenshot("paused-1")
+        time.sleep(1.5)
+        paused_second = run.screenshot("paused-2")
+        run.key("space")
+        time.sleep(1.5)
+        resumed = run.screenshot("resumed")
+        run.key("Escape")
+        run.wait_exit()
+    check_clean_end(run)
+    if not paused_first.same_as(paused_second):
+        raise Failure("the picture changed while paused: %s, %s" % (paused_first.path, paused_second.path))
+    if resumed.same_as(paused_second):
+        raise Failure("the picture did not change after resuming: %s" % resumed.path)
+    check_furniture(paused_first, UNREACHABLE_MONSTERS)
+
+
+def case_escape_while_paused(args, artefacts):
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
+        start_running(run)
+        run.key("space")
+        time.sleep(0.5)
+        run.key("Escape")
+        run.wait_exit()
+    check_clean_end(run)
+
+
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+STACK_FRAME = re.compile(r"^\s*#\d+ 0x[0-9a-f]+ (.*)$")
+
+
+def check_sanitizer_report(run):
+    """Standard error holds no sanitizer report, or only leaks that X11, SDL and Mesa keep.
+
+    Those libraries leave a few hundred bytes allocated at exit (and Mesa's driver is
+    unloaded by then, so its frames have no module). A leak is the testbed's when one of
+    its allocation frames lies in the program or in the testbed's sources.
+    """
+    stderr = run.stderr()
+    if not stderr:
+        return
+    if "ERROR: LeakSanitizer: detected memory leaks" not in stderr or re.search(
+            r"ERROR: AddressSanitizer|runtime error:", stderr):
+        raise Failure("sanitizer report:\n" + stderr)
+    for line in stderr.splitlines():
+        frame = STACK_FRAME.match(line)
+        if frame and (SOURCE_ROOT in frame.group(1) or run.program in frame.group(1)):
+            raise Failure("the testbed leaks:\n" + stderr)
+
+
+def case_long_run(args, artefacts):
+    """Runs for --seconds; in the sanitizer build any memory error or undefined behaviour ends it."""
+    env = harness.program_environment()
+    # The leak check stays on; leaks are judged by their frames (check_sanitizer_report),
+    # not by the exit status.
+    env["LSAN_OPTIONS"] = "detect_leaks=1:exitcode=0"
+    with harness.Run(args.program, args.models, env, artefacts) as run:
+        start_running(run, timeout=120)
+        deadline = time.monotonic() + args.seconds
+        while time.monotonic() < deadline:
+            if not run.running():
+                raise Failure("ended early with status %s\nstderr:\n%s" % (run.process.returncode, run.stderr()))
+            time.sleep(1)
+        shot = run.screenshot("end")
+        run.key("Escape")
+        run.wait_exit(120)
+    check_status(run, 0)
+    check_lines(run.stdout(), harness.normal_run_lines())
+    check_sanitizer_report(run)
+    check_furniture(shot, UNREACHABLE_MONSTERS)
+
+
+CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--models", required=True)
+    parser.add_argument("--seconds", type=float, default=60)
+    args = parser.parse_args()
+    harness.ensure_xvfb(sys.argv)
+    harness.started_under_xvfb()
+    artefacts = tempfile.mkdtemp(prefix="kel-e2e-crowd-%s-" % args.case)
+    return harness.run_checks(lambda: CASES[args.case](args, artefacts), artefacts)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
