@@ -93,8 +93,8 @@ void Actor::offerOwnPercept()
 
 bool Actor::isRegisteredInWorld() const
 {
-    const Kel::World* world = Kel::World::get();
-    return world && const_cast<Kel::World*>(world)->getEntity(mId).get() == this;
+    Kel::World* world = Kel::World::get();
+    return world && world->getEntity(mId).get() == this;
 }
 
 void Actor::updateState()

@@ -1,6 +1,8 @@
 // The actor: its faces, its construction, its overrides and its leaving the sight manager.
+#include <cstdlib>
 #include <string>
 
+#include <SDL/SDL.h>
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
@@ -373,4 +375,55 @@ TEST_F(ActorTest, WorldDestructionRunsNoActorDestructor)
     // Both actors are still valid objects.
     EXPECT_EQ(removed->getId(), "actor01");
     Kel::World::init(Kel::SensoryManagerFactory());
+}
+
+// Runs only with a display (ctest runs it under Xvfb): the circle goes to the 3D engine's queue.
+class ActorWindowTest : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY"))
+            GTEST_SKIP() << "needs a display";
+        WorldTest::SetUp();
+        ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
+        testing::internal::CaptureStdout();
+        Kel::Kel3dEngine::init();
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(Kel::Kel3dEngine::get(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (!std::getenv("DISPLAY"))
+            return;
+        testing::internal::CaptureStdout();
+        Kel::Kel3dEngine::destroy();
+        testing::internal::GetCapturedStdout();
+        SDL_Quit();
+        WorldTest::TearDown();
+    }
+};
+
+TEST_F(ActorWindowTest, SightCircleIsQueuedForTheFrameWhenAsked)
+{
+    Kel::Kel3dEngine* engine = Kel::Kel3dEngine::get();
+    Actor* actor = new Actor("actor00", Ogre::Vector3(30, -40, 0), IDENTITY, "default");
+    world()->addEntity("actor00", actor);
+    actor->render();
+    EXPECT_TRUE(engine->getShapes().empty());
+
+    Kel::writeVar(*actor, "State_Render_DrawSightRange", true);
+    actor->render();
+    ASSERT_EQ(engine->getShapes().size(), 1u);
+    const Kel::ShapeCircle* circle = dynamic_cast<const Kel::ShapeCircle*>(engine->getShapes().front().get());
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->getPos(), Ogre::Vector3(30, -40, 0));
+    EXPECT_EQ(circle->getRadius(), 100.0f);
+
+    // A frame draws its objects (the actor queues a circle again) and then the whole queue.
+    engine->render();
+    EXPECT_TRUE(engine->getShapes().empty());
+    Kel::writeVar(*actor, "State_Render_DrawSightRange", false);
+    actor->render();
+    EXPECT_TRUE(engine->getShapes().empty());
 }
