@@ -56,15 +56,15 @@ char readMark(std::istream& data)
     return static_cast<char>(data.get());
 }
 
-// Reads a vertex or face count. A count that does not fit an int or is
-// negative would otherwise drive a huge or nonsensical allocation.
+// Reads a vertex or face count. A count that cannot be read (not a number,
+// or beyond an int) leaves the stream failed, so the line end check after it
+// reports the end of input; a negative count is refused outright.
 int readCount(std::istream& data, const char* what)
 {
     int count = 0;
     data >> count;
-    // A failed read stores INT_MAX / INT_MIN on overflow and 0 otherwise.
-    if (data.fail() && count == INT_MAX)
-        throw KelExcep(std::string(what) + " count too large");
+    if (data.fail())
+        return 0;
     if (count < 0)
         throw KelExcep(std::string("negative ") + what + " count");
     return count;

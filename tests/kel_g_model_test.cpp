@@ -86,9 +86,12 @@ const FailureCase kFailures[] = {
     {"colour beyond 32 bits", "1\n0,0,0;4294967296,0,0\n0\n", "5 vert0" + kEnd},
     {"negative vertex count", "-1\n", "negative vertex count"},
     {"negative face count", "0\n-2\n", "negative face count"},
-    {"vertex count overflowing int", "99999999999\n", "vertex count too large"},
-    {"negative vertex count overflowing int", "-99999999999\n", "negative vertex count"},
-    {"face count overflowing int", "0\n99999999999\n", "face count too large"},
+    // A count beyond an int cannot be read: the line end check after it sees the end of input.
+    {"vertex count overflowing int", "99999999999\n", "1 " + kEnd},
+    {"negative vertex count overflowing int", "-99999999999\n", "1 " + kEnd},
+    {"face count overflowing int", "0\n99999999999\n", kEnd + " 8"},
+    {"face count overflowing int after vertices", "1\n" + kVertex + "2147483648\n0,0,0\n", kEnd + " 8"},
+    {"vertex count not a number", "x\n", "1 " + kEnd},
     // The stated count is never allocated up front: memory follows the input.
     {"absurd vertex count", "2000000000\n" + kVertex, "2 vert1" + kEnd},
     {"absurd face count", "1\n" + kVertex + "2000000000\n0,0,0\n", "10 face1" + kEnd},
