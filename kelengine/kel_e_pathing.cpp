@@ -54,9 +54,9 @@ Pathfinder::Pathfinder(Real xmin, Real ymin, Real zmin, Real xmax, Real ymax, Re
             mPathMap[i][j].reserve(zRes);
             for (int k = 0; k < zRes; ++k)
             {
-                const Ogre::Vector3 centre(static_cast<Real>(xmin + (i + 0.5) * mXCellSize),
-                                           static_cast<Real>(ymin + (j + 0.5) * mYCellSize),
-                                           static_cast<Real>(zmin + (k + 0.5) * mZCellSize));
+                // Computed in Real throughout, like the cell sizes.
+                const Ogre::Vector3 centre(xmin + (i + Real(0.5)) * mXCellSize, ymin + (j + Real(0.5)) * mYCellSize,
+                                           zmin + (k + Real(0.5)) * mZCellSize);
                 mPathMap[i][j].push_back(PathingCell(0, centre));
             }
         }

@@ -46,5 +46,6 @@ TEST(PathingListing, FrameGoesToTheStreamAndCellsToStandardOutput)
     EXPECT_EQ("PathingCell[0][1][0] = (1/-186.667;-160;0)", cells[1]);
     EXPECT_EQ("PathingCell[1][0][0] = (1/-160;-186.667;0)", cells[15]);
     EXPECT_EQ("PathingCell[10][2][0] = (0/80;-133.333;0)", cells[10 * 15 + 2]);
+    EXPECT_EQ("PathingCell[7][7][0] = (1/0;0;0)", cells[7 * 15 + 7]);
     EXPECT_EQ("PathingCell[14][14][0] = (1/186.667;186.667;0)", cells[224]);
 }

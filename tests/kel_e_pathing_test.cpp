@@ -41,7 +41,7 @@ struct WorldGrid
 
 Ogre::Vector3 centreOf(int i, int j)
 {
-    return Ogre::Vector3(static_cast<Real>(-200 + (i + 0.5) * CELL_SIZE), static_cast<Real>(-200 + (j + 0.5) * CELL_SIZE), 0);
+    return Ogre::Vector3(-200 + (i + 0.5f) * CELL_SIZE, -200 + (j + 0.5f) * CELL_SIZE, 0);
 }
 
 std::set<std::pair<int, int> > impassableCellsOf(const Pathfinder& grid)
@@ -238,6 +238,18 @@ TEST(PathfinderPaths, NeighbouringCellsGiveBothCentresThenTheDestination)
     const Ogre::Vector3 inWall(0, 60, 0), beside(20, 60, 0);
     path.reset(world.grid.getPathTo(beside, inWall));
     EXPECT_EQ((std::vector<Ogre::Vector3>{centreOf(7, 9), centreOf(8, 9), beside}), asVector(*path));
+}
+
+TEST(PathfinderPaths, CentresAreWorkedOutInReal)
+{
+    // Computed in double and rounded once, the middle column would sit at -4.8e-06
+    // and column 2 at -133.333328 instead of -133.333344.
+    WorldGrid world;
+    PathPtr path(world.grid.getPathTo(Ogre::Vector3(-130, 5, 0), Ogre::Vector3(5, 5, 0)));
+    const std::vector<Ogre::Vector3> points = asVector(*path);
+    ASSERT_LE(2u, points.size());
+    EXPECT_EQ(Ogre::Vector3(0, 0, 0), points.front());
+    EXPECT_EQ(-133.333344f, points[points.size() - 2].x);
 }
 
 TEST(PathfinderPaths, StepsDiagonallyBetweenTwoBlockedCells)
