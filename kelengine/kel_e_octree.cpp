@@ -100,7 +100,38 @@ void GTree::appendSphereHits(const Ogre::Sphere& s, ObjectDistanceList* l) const
             l->push_back(ObjectDistance(*i, ((*i)->getPos() - s.getCenter()).length()));
 }
 
+void GTree::insertInto(GTree* cell, const KelObjectPtr& po)
+{
+    if (cell)
+        cell->insert(po);
+    else
+        mObjects.push_back(po);
+}
+
+void GTree::removeFrom(GTree* cell, const KelObjectPtr& po)
+{
+    if (cell)
+        cell->remove(po);
+    else
+        mObjects.remove(po);
+}
+
+void GTree::deleteCells(GTree* const* cells, int count)
+{
+    for (int i = 0; i < count; ++i)
+        delete cells[i];
+}
+
 #if PRINTING_NEEDED
+void GTree::putObjectsAndCells(std::ostream& out, const std::string& prefix, GTree* const* cells, int count,
+                               bool recurse) const
+{
+    putObjects(out, prefix);
+    if (recurse)
+        for (int i = 0; i < count; ++i)
+            cells[i]->indentedPut(out, prefix + TreeSplit::CHILD_INDENT, true);
+}
+
 void GTree::putObjects(std::ostream& out, const std::string& prefix) const
 {
     for (KelObjectList::const_iterator i = mObjects.begin(); i != mObjects.end(); ++i)
@@ -127,8 +158,7 @@ OctTree::OctTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real max
 
 OctTree::~OctTree()
 {
-    for (int i = 0; i < CELLS; ++i)
-        delete mCells[i];
+    deleteCells(mCells, CELLS);
 }
 
 GTree* OctTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
@@ -149,19 +179,13 @@ GTree* OctTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
 
 GTree& OctTree::insert(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->insert(po);
-    else
-        mObjects.push_back(po);
+    insertInto(cellFor(po->getBounds()), po);
     return *this;
 }
 
 GTree& OctTree::remove(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->remove(po);
-    else
-        mObjects.remove(po);
+    removeFrom(cellFor(po->getBounds()), po);
     return *this;
 }
 
@@ -211,10 +235,7 @@ void OctTree::indentedPut(std::ostream& out, std::string prefix, bool recurse) c
     out << "/";
     putSplitAxis(out, mz, cz, Mz);
     out << "]" << std::endl;
-    putObjects(out, prefix);
-    if (recurse)
-        for (int i = 0; i < CELLS; ++i)
-            mCells[i]->indentedPut(out, prefix + CHILD_INDENT, true);
+    putObjectsAndCells(out, prefix, mCells, CELLS, recurse);
 }
 #endif
 

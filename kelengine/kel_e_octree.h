@@ -74,7 +74,16 @@ protected:
     void appendSphereHits(const Ogre::Sphere& s, ObjectDistanceList* l) const;
 #if PRINTING_NEEDED
     void putObjects(std::ostream& out, const std::string& prefix) const;
+    // The lines after a split node's header: its objects, then, when recurse is set, its cells in order.
+    void putObjectsAndCells(std::ostream& out, const std::string& prefix, GTree* const* cells, int count,
+                            bool recurse) const;
 #endif
+
+    // What the split kinds share: cell is the child whose part of the box takes the object, or null
+    // when the object crosses or touches a split plane and so belongs to this node.
+    void insertInto(GTree* cell, const KelObjectPtr& po);
+    void removeFrom(GTree* cell, const KelObjectPtr& po);
+    static void deleteCells(GTree* const* cells, int count);
 
     KelObjectList mObjects;
 };

@@ -24,8 +24,7 @@ BinXTree::BinXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real m
 
 BinXTree::~BinXTree()
 {
-    for (int i = 0; i < CELLS; ++i)
-        delete mCells[i];
+    deleteCells(mCells, CELLS);
 }
 
 GTree* BinXTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
@@ -36,19 +35,13 @@ GTree* BinXTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
 
 GTree& BinXTree::insert(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->insert(po);
-    else
-        mObjects.push_back(po);
+    insertInto(cellFor(po->getBounds()), po);
     return *this;
 }
 
 GTree& BinXTree::remove(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->remove(po);
-    else
-        mObjects.remove(po);
+    removeFrom(cellFor(po->getBounds()), po);
     return *this;
 }
 
@@ -100,10 +93,7 @@ void BinXTree::indentedPut(std::ostream& out, std::string prefix, bool recurse) 
     out << "/";
     putWholeAxis(out, mz, Mz);
     out << "]" << std::endl;
-    putObjects(out, prefix);
-    if (recurse)
-        for (int i = 0; i < CELLS; ++i)
-            mCells[i]->indentedPut(out, prefix + CHILD_INDENT, true);
+    putObjectsAndCells(out, prefix, mCells, CELLS, recurse);
 }
 #endif
 
@@ -124,8 +114,7 @@ BinYTree::BinYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real m
 
 BinYTree::~BinYTree()
 {
-    for (int i = 0; i < CELLS; ++i)
-        delete mCells[i];
+    deleteCells(mCells, CELLS);
 }
 
 GTree* BinYTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
@@ -136,19 +125,13 @@ GTree* BinYTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
 
 GTree& BinYTree::insert(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->insert(po);
-    else
-        mObjects.push_back(po);
+    insertInto(cellFor(po->getBounds()), po);
     return *this;
 }
 
 GTree& BinYTree::remove(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->remove(po);
-    else
-        mObjects.remove(po);
+    removeFrom(cellFor(po->getBounds()), po);
     return *this;
 }
 
@@ -191,10 +174,7 @@ void BinYTree::indentedPut(std::ostream& out, std::string prefix, bool recurse) 
     out << "/";
     putWholeAxis(out, mz, Mz);
     out << "]" << std::endl;
-    putObjects(out, prefix);
-    if (recurse)
-        for (int i = 0; i < CELLS; ++i)
-            mCells[i]->indentedPut(out, prefix + CHILD_INDENT, true);
+    putObjectsAndCells(out, prefix, mCells, CELLS, recurse);
 }
 #endif
 
@@ -215,8 +195,7 @@ BinZTree::BinZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real m
 
 BinZTree::~BinZTree()
 {
-    for (int i = 0; i < CELLS; ++i)
-        delete mCells[i];
+    deleteCells(mCells, CELLS);
 }
 
 GTree* BinZTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
@@ -227,19 +206,13 @@ GTree* BinZTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
 
 GTree& BinZTree::insert(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->insert(po);
-    else
-        mObjects.push_back(po);
+    insertInto(cellFor(po->getBounds()), po);
     return *this;
 }
 
 GTree& BinZTree::remove(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->remove(po);
-    else
-        mObjects.remove(po);
+    removeFrom(cellFor(po->getBounds()), po);
     return *this;
 }
 
@@ -282,10 +255,7 @@ void BinZTree::indentedPut(std::ostream& out, std::string prefix, bool recurse) 
     out << "/";
     putSplitAxis(out, mz, cz, Mz);
     out << "]" << std::endl;
-    putObjects(out, prefix);
-    if (recurse)
-        for (int i = 0; i < CELLS; ++i)
-            mCells[i]->indentedPut(out, prefix + CHILD_INDENT, true);
+    putObjectsAndCells(out, prefix, mCells, CELLS, recurse);
 }
 #endif
 }

@@ -26,8 +26,7 @@ QuadXTree::QuadXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real
 
 QuadXTree::~QuadXTree()
 {
-    for (int i = 0; i < CELLS; ++i)
-        delete mCells[i];
+    deleteCells(mCells, CELLS);
 }
 
 GTree* QuadXTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
@@ -40,19 +39,13 @@ GTree* QuadXTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
 
 GTree& QuadXTree::insert(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->insert(po);
-    else
-        mObjects.push_back(po);
+    insertInto(cellFor(po->getBounds()), po);
     return *this;
 }
 
 GTree& QuadXTree::remove(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->remove(po);
-    else
-        mObjects.remove(po);
+    removeFrom(cellFor(po->getBounds()), po);
     return *this;
 }
 
@@ -93,10 +86,7 @@ void QuadXTree::indentedPut(std::ostream& out, std::string prefix, bool recurse)
     out << "/";
     putSplitAxis(out, mz, cz, Mz);
     out << "]" << std::endl;
-    putObjects(out, prefix);
-    if (recurse)
-        for (int i = 0; i < CELLS; ++i)
-            mCells[i]->indentedPut(out, prefix + CHILD_INDENT, true);
+    putObjectsAndCells(out, prefix, mCells, CELLS, recurse);
 }
 #endif
 
@@ -119,8 +109,7 @@ QuadYTree::QuadYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real
 
 QuadYTree::~QuadYTree()
 {
-    for (int i = 0; i < CELLS; ++i)
-        delete mCells[i];
+    deleteCells(mCells, CELLS);
 }
 
 GTree* QuadYTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
@@ -133,19 +122,13 @@ GTree* QuadYTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
 
 GTree& QuadYTree::insert(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->insert(po);
-    else
-        mObjects.push_back(po);
+    insertInto(cellFor(po->getBounds()), po);
     return *this;
 }
 
 GTree& QuadYTree::remove(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->remove(po);
-    else
-        mObjects.remove(po);
+    removeFrom(cellFor(po->getBounds()), po);
     return *this;
 }
 
@@ -186,10 +169,7 @@ void QuadYTree::indentedPut(std::ostream& out, std::string prefix, bool recurse)
     out << "/";
     putSplitAxis(out, mz, cz, Mz);
     out << "]" << std::endl;
-    putObjects(out, prefix);
-    if (recurse)
-        for (int i = 0; i < CELLS; ++i)
-            mCells[i]->indentedPut(out, prefix + CHILD_INDENT, true);
+    putObjectsAndCells(out, prefix, mCells, CELLS, recurse);
 }
 #endif
 
@@ -212,8 +192,7 @@ QuadZTree::QuadZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real
 
 QuadZTree::~QuadZTree()
 {
-    for (int i = 0; i < CELLS; ++i)
-        delete mCells[i];
+    deleteCells(mCells, CELLS);
 }
 
 GTree* QuadZTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
@@ -226,19 +205,13 @@ GTree* QuadZTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
 
 GTree& QuadZTree::insert(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->insert(po);
-    else
-        mObjects.push_back(po);
+    insertInto(cellFor(po->getBounds()), po);
     return *this;
 }
 
 GTree& QuadZTree::remove(KelObjectPtr po)
 {
-    if (GTree* cell = cellFor(po->getBounds()))
-        cell->remove(po);
-    else
-        mObjects.remove(po);
+    removeFrom(cellFor(po->getBounds()), po);
     return *this;
 }
 
@@ -279,10 +252,7 @@ void QuadZTree::indentedPut(std::ostream& out, std::string prefix, bool recurse)
     out << "/";
     putWholeAxis(out, mz, Mz);
     out << "]" << std::endl;
-    putObjects(out, prefix);
-    if (recurse)
-        for (int i = 0; i < CELLS; ++i)
-            mCells[i]->indentedPut(out, prefix + CHILD_INDENT, true);
+    putObjectsAndCells(out, prefix, mCells, CELLS, recurse);
 }
 #endif
 }
