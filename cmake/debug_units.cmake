@@ -8,10 +8,6 @@ set(TESTBED_DEBUG_UNITS
 
 set(TESTBED_DEBUG_UNIT_OUTPUTS)
 foreach(unit ${TESTBED_DEBUG_UNITS})
-  if(NOT EXISTS ${TESTBED_ROOT}/kelengine/${unit}.cpp)
-    message(STATUS "debug unit ${unit} not built yet: kelengine/${unit}.cpp is missing")
-    continue()
-  endif()
   set(unit_object "$<FILTER:$<TARGET_OBJECTS:testbed_core_debug_objects>,INCLUDE,/kelengine/${unit}\\.cpp\\.o$>")
   set(unit_output ${CMAKE_BINARY_DIR}/units/${unit}.o)
   add_custom_command(

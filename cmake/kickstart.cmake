@@ -9,45 +9,31 @@ set(KICKSTART_UNIT_SOURCES
   ${TESTBED_ROOT}/entityWall.cpp
   ${TESTBED_ROOT}/entityTreasure.cpp
   ${TESTBED_ROOT}/entityPathDisplay.cpp
+  ${TESTBED_ROOT}/worldSetUp.cpp
   ${TESTBED_ROOT}/scenarios/kickstart.cpp)
-# The prelude may live in its header alone.
-if(EXISTS ${TESTBED_ROOT}/worldSetUp.cpp)
-  list(APPEND KICKSTART_UNIT_SOURCES ${TESTBED_ROOT}/worldSetUp.cpp)
-endif()
 
-set(KICKSTART_UNIT_MISSING)
-foreach(src ${KICKSTART_UNIT_SOURCES} ${TESTBED_ROOT}/actor.h ${TESTBED_ROOT}/worldSetUp.h)
-  if(NOT EXISTS ${src})
-    list(APPEND KICKSTART_UNIT_MISSING ${src})
-  endif()
-endforeach()
+add_library(kel_kickstart_parts OBJECT ${KICKSTART_UNIT_SOURCES})
+target_link_libraries(kel_kickstart_parts PUBLIC testbed_deps)
+target_compile_definitions(kel_kickstart_parts PUBLIC SETTING_DEBUG=1)
 
-if(KICKSTART_UNIT_MISSING)
-  message(STATUS "kel_kickstart not built yet, missing: ${KICKSTART_UNIT_MISSING}")
-else()
-  add_library(kel_kickstart_parts OBJECT ${KICKSTART_UNIT_SOURCES})
-  target_link_libraries(kel_kickstart_parts PUBLIC testbed_deps)
-  target_compile_definitions(kel_kickstart_parts PUBLIC SETTING_DEBUG=1)
+set(KICKSTART_UNIT_OBJECT ${CMAKE_BINARY_DIR}/units/kel_kickstart.o)
+add_custom_command(
+  OUTPUT ${KICKSTART_UNIT_OBJECT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/units
+  COMMAND ${CMAKE_CXX_COMPILER} -r -nostdlib -o ${KICKSTART_UNIT_OBJECT} $<TARGET_OBJECTS:kel_kickstart_parts>
+  DEPENDS kel_kickstart_parts $<TARGET_OBJECTS:kel_kickstart_parts>
+  COMMAND_EXPAND_LISTS
+  COMMENT "Combining the kickstart unit into units/kel_kickstart.o")
+add_custom_target(kel_kickstart_unit DEPENDS ${KICKSTART_UNIT_OBJECT})
+set_source_files_properties(${KICKSTART_UNIT_OBJECT} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
 
-  set(KICKSTART_UNIT_OBJECT ${CMAKE_BINARY_DIR}/units/kel_kickstart.o)
-  add_custom_command(
-    OUTPUT ${KICKSTART_UNIT_OBJECT}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/units
-    COMMAND ${CMAKE_CXX_COMPILER} -r -nostdlib -o ${KICKSTART_UNIT_OBJECT} $<TARGET_OBJECTS:kel_kickstart_parts>
-    DEPENDS kel_kickstart_parts $<TARGET_OBJECTS:kel_kickstart_parts>
-    COMMAND_EXPAND_LISTS
-    COMMENT "Combining the kickstart unit into units/kel_kickstart.o")
-  add_custom_target(kel_kickstart_unit DEPENDS ${KICKSTART_UNIT_OBJECT})
-  set_source_files_properties(${KICKSTART_UNIT_OBJECT} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
-
-  # The unit comes first on the link line: the archive members of the same entities in
-  # testbed_core_debug then define nothing still missing and are never pulled in.
-  add_executable(kel_kickstart ${KICKSTART_UNIT_OBJECT})
-  add_dependencies(kel_kickstart kel_kickstart_unit)
-  set_target_properties(kel_kickstart PROPERTIES LINKER_LANGUAGE CXX)
-  target_link_libraries(kel_kickstart PRIVATE testbed_core_debug)
-  # The link map shows which archive members the link took (checked by a test).
-  set(KICKSTART_LINK_MAP ${CMAKE_BINARY_DIR}/units/kel_kickstart.map)
-  target_link_options(kel_kickstart PRIVATE -Wl,-Map=${KICKSTART_LINK_MAP})
-  list(APPEND TESTBED_PROGRAMS kel_kickstart)
-endif()
+# The unit comes first on the link line: the archive members of the same entities in
+# testbed_core_debug then define nothing still missing and are never pulled in.
+add_executable(kel_kickstart ${KICKSTART_UNIT_OBJECT})
+add_dependencies(kel_kickstart kel_kickstart_unit)
+set_target_properties(kel_kickstart PROPERTIES LINKER_LANGUAGE CXX)
+target_link_libraries(kel_kickstart PRIVATE testbed_core_debug)
+# The link map shows which archive members the link took (checked by a test).
+set(KICKSTART_LINK_MAP ${CMAKE_BINARY_DIR}/units/kel_kickstart.map)
+target_link_options(kel_kickstart PRIVATE -Wl,-Map=${KICKSTART_LINK_MAP})
+list(APPEND TESTBED_PROGRAMS kel_kickstart)

@@ -6,9 +6,6 @@ set(SCENARIO_TEST_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/scenario_test.cpp
 
 function(testbed_scenario_test scenario core)
   set(scenario_source ${TESTBED_ROOT}/scenarios/${scenario}.cpp)
-  if(NOT EXISTS ${scenario_source})
-    return()
-  endif()
   set(name scenario_${scenario}_test)
   add_executable(${name} ${SCENARIO_TEST_SOURCE} ${scenario_source})
   string(TOUPPER ${scenario} upper)
@@ -21,31 +18,20 @@ function(testbed_scenario_test scenario core)
   set_tests_properties(${name} PROPERTIES LABELS "unit;sanitized")
 endfunction()
 
-if(EXISTS ${SCENARIO_TEST_SOURCE} AND EXISTS ${TESTBED_ROOT}/actor.h AND EXISTS ${TESTBED_ROOT}/entityMonster.h
-   AND EXISTS ${TESTBED_ROOT}/kelengine/kel_e_simulation.h)
-  foreach(scenario hunt treasure fight pair)
-    testbed_scenario_test(${scenario} testbed_core)
-  endforeach()
-  testbed_scenario_test(kickstart testbed_core_debug)
-endif()
+foreach(scenario hunt treasure fight pair)
+  testbed_scenario_test(${scenario} testbed_core)
+endforeach()
+testbed_scenario_test(kickstart testbed_core_debug)
 
 # End to end under a virtual X server: each program and kel_kickstart, paused, resumed, quit.
-if(TESTBED_PYTHON3 AND COMMAND testbed_e2e_test)
-  foreach(scenario hunt treasure fight pair)
-    if(TARGET testbed_${scenario})
-      testbed_e2e_test(e2e_${scenario} ${TESTBED_ROOT}/tests/e2e/test_scenarios.py ${scenario} testbed_${scenario})
-    endif()
-  endforeach()
-  if(TARGET kel_kickstart)
-    testbed_e2e_test(e2e_kickstart ${TESTBED_ROOT}/tests/e2e/test_scenarios.py kickstart kel_kickstart)
-  endif()
-endif()
+foreach(scenario hunt treasure fight pair)
+  testbed_e2e_test(e2e_${scenario} ${TESTBED_ROOT}/tests/e2e/test_scenarios.py ${scenario} testbed_${scenario})
+endforeach()
+testbed_e2e_test(e2e_kickstart ${TESTBED_ROOT}/tests/e2e/test_scenarios.py kickstart kel_kickstart)
 
 # kel_kickstart takes the simple entities and the prelude from its own unit alone: their
 # copies in testbed_core_debug must never be pulled into the link.
-if(TARGET kel_kickstart)
-  add_test(NAME kel_kickstart_links_each_entity_once
-           COMMAND sh -c "grep -q 'units/kel_kickstart.o' \"$0\" && ! grep -E 'libtestbed_core_debug\\.a\\((dummyEntities|entityWall|entityTreasure|entityPathDisplay|worldSetUp)\\.cpp\\.o\\)' \"$0\""
-                   ${KICKSTART_LINK_MAP})
-  set_tests_properties(kel_kickstart_links_each_entity_once PROPERTIES LABELS "unit")
-endif()
+add_test(NAME kel_kickstart_links_each_entity_once
+         COMMAND sh -c "grep -q 'units/kel_kickstart.o' \"$0\" && ! grep -E 'libtestbed_core_debug\\.a\\((dummyEntities|entityWall|entityTreasure|entityPathDisplay|worldSetUp)\\.cpp\\.o\\)' \"$0\""
+                 ${KICKSTART_LINK_MAP})
+set_tests_properties(kel_kickstart_links_each_entity_once PROPERTIES LABELS "unit")

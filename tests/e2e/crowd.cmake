@@ -1,28 +1,26 @@
 # End-to-end tests of testbed_crowd. The normal build runs its cases; the sanitizer build
 # runs the program for a minute and fails on any memory error, undefined behaviour or leak
 # of the testbed's own.
-if(TARGET testbed_crowd AND TESTBED_PYTHON3)
-  set(TESTBED_CROWD_E2E_SCRIPT ${TESTBED_E2E_DIR}/test_crowd.py)
-  if(TESTBED_SANITIZE)
-    add_test(NAME e2e_crowd_sanitized_60s
-             COMMAND ${TESTBED_PYTHON3} ${TESTBED_CROWD_E2E_SCRIPT} long_run --seconds 60
-                     --program $<TARGET_FILE:testbed_crowd> --models ${TESTBED_MODELS_DIR})
-    set_tests_properties(e2e_crowd_sanitized_60s PROPERTIES LABELS sanitized TIMEOUT 400
-                         RESOURCE_LOCK testbed_e2e_display)
-  else()
-    # Frames per second of the crowd (run it under a display, as scripts/fps does the prelude's).
-    add_executable(testbed_crowd_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_ROOT}/scenarios/crowd.cpp)
-    target_link_libraries(testbed_crowd_fps PRIVATE testbed_core)
-    foreach(case normal pause escape_while_paused)
-      testbed_e2e_test(e2e_crowd_${case} ${TESTBED_CROWD_E2E_SCRIPT} ${case} testbed_crowd)
-    endforeach()
-  endif()
+set(TESTBED_CROWD_E2E_SCRIPT ${TESTBED_E2E_DIR}/test_crowd.py)
+if(TESTBED_SANITIZE)
+  add_test(NAME e2e_crowd_sanitized_60s
+           COMMAND ${TESTBED_PYTHON3} ${TESTBED_CROWD_E2E_SCRIPT} long_run --seconds 60
+                   --program $<TARGET_FILE:testbed_crowd> --models ${TESTBED_MODELS_DIR})
+  set_tests_properties(e2e_crowd_sanitized_60s PROPERTIES LABELS sanitized TIMEOUT 400
+                       RESOURCE_LOCK testbed_e2e_display)
+else()
+  # Frames per second of the crowd (run it under a display, as scripts/fps does the prelude's).
+  add_executable(testbed_crowd_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_ROOT}/scenarios/crowd.cpp)
+  target_link_libraries(testbed_crowd_fps PRIVATE testbed_core)
+  foreach(case normal pause escape_while_paused)
+    testbed_e2e_test(e2e_crowd_${case} ${TESTBED_CROWD_E2E_SCRIPT} ${case} testbed_crowd)
+  endforeach()
 endif()
 
 # The actor's sight circle reaches the 3D engine's queue only with a window: its test runs
 # under a virtual display (without one it skips itself).
-find_program(TESTBED_XVFB_RUN xvfb-run)
-if(TARGET actor_test AND TESTBED_XVFB_RUN AND NOT TESTBED_SANITIZE)
+find_program(TESTBED_XVFB_RUN xvfb-run REQUIRED)
+if(NOT TESTBED_SANITIZE)
   add_test(NAME e2e_actor_sight_circle
            COMMAND ${TESTBED_XVFB_RUN} -a -s "-screen 0 1280x1280x24"
                    env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1

@@ -1,8 +1,8 @@
 # End-to-end tests: programs run under a virtual X server (xvfb-run) and driven by real key
 # presses (xdotool), checked by their console lines, exit status and screenshots.
-# Until the actors exist the fixture is a program whose scenario is the prelude alone.
+# The fixture is a program whose scenario is the prelude alone.
 
-find_program(TESTBED_PYTHON3 python3)
+find_program(TESTBED_PYTHON3 python3 REQUIRED)
 set(TESTBED_E2E_DIR ${TESTBED_ROOT}/tests/e2e)
 # Generous: a software-rendered start-up under a loaded machine; a stuck program is killed by
 # the harness well before this.
@@ -21,23 +21,19 @@ function(testbed_e2e_test name script case program)
   set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT ${TESTBED_E2E_TIMEOUT} RESOURCE_LOCK testbed_e2e_display)
 endfunction()
 
-if(EXISTS ${TESTBED_ROOT}/worldSetUp.h AND EXISTS ${TESTBED_ROOT}/kelengine/kel_e_simulation.h)
-  testbed_e2e_fixture(testbed_prelude_fixture testbed_core)
-  # main compiled with the debug printing on, linked with the engine built the same way.
-  testbed_e2e_fixture(testbed_prelude_fixture_debug testbed_core_debug)
+testbed_e2e_fixture(testbed_prelude_fixture testbed_core)
+# main compiled with the debug printing on, linked with the engine built the same way.
+testbed_e2e_fixture(testbed_prelude_fixture_debug testbed_core_debug)
 
-  # Frames per second of the prelude (scripts/fps runs it under Xvfb); not a test.
-  add_executable(testbed_prelude_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_E2E_DIR}/prelude_scenario.cpp)
-  target_link_libraries(testbed_prelude_fps PRIVATE testbed_core)
+# Frames per second of the prelude (scripts/fps runs it under Xvfb); not a test.
+add_executable(testbed_prelude_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_E2E_DIR}/prelude_scenario.cpp)
+target_link_libraries(testbed_prelude_fps PRIVATE testbed_core)
 
-  if(TESTBED_PYTHON3)
-    foreach(case normal pause escape_while_paused missing_model no_display invalid_display no_window)
-      testbed_e2e_test(e2e_prelude_${case} ${TESTBED_E2E_DIR}/test_prelude.py ${case} testbed_prelude_fixture)
-    endforeach()
-    testbed_e2e_test(e2e_prelude_debug_lines ${TESTBED_E2E_DIR}/test_prelude.py debug_lines
-                     testbed_prelude_fixture_debug)
-  endif()
-endif()
+foreach(case normal pause escape_while_paused missing_model no_display invalid_display no_window)
+  testbed_e2e_test(e2e_prelude_${case} ${TESTBED_E2E_DIR}/test_prelude.py ${case} testbed_prelude_fixture)
+endforeach()
+testbed_e2e_test(e2e_prelude_debug_lines ${TESTBED_E2E_DIR}/test_prelude.py debug_lines
+                 testbed_prelude_fixture_debug)
 
 # Each program adds its own cases.
-include(${TESTBED_E2E_DIR}/crowd.cmake OPTIONAL)
+include(${TESTBED_E2E_DIR}/crowd.cmake)
