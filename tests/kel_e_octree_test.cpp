@@ -255,6 +255,11 @@ struct KindCase
     std::string sphereVisitOrder; // the same for a sphere around the whole node
 };
 
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.kind;
+}
+
 Real coordinate(char half)
 {
     return half == 'l' ? 2.0f : half == 'h' ? 6.0f : 0.5f;

@@ -91,6 +91,11 @@ struct WalkCase
     Ogre::Vector3 positionAfterOneTick;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class WalkStep : public OrderTest, public testing::WithParamInterface<WalkCase>
 {
 };
