@@ -286,13 +286,11 @@ def check_status(run, expected):
         raise Failure("expected exit status %d, got %s\nstderr:\n%s" % (expected, got, run.stderr()))
 
 
-def program_environment(display=True):
+def program_environment():
     """The environment of a program under test: X11 video, Mesa's software renderer."""
     env = dict(os.environ)
     env["SDL_VIDEODRIVER"] = "x11"
     env["LIBGL_ALWAYS_SOFTWARE"] = "1"
-    if not display:
-        env.pop("DISPLAY", None)
     # In a sanitizer build the leak check at exit reports the X11 and GL libraries' own
     # allocations, some from driver modules already unloaded, which no suppression can name.
     # The engine's own code is checked for leaks by the unit tests.
@@ -352,6 +350,78 @@ def run_checks(checks, artefacts):
     return 0
 
 
+# --- shared by the test scripts --------------------------------------------------------
+
+SET_UP_DONE = r"loading world.*\.\.\.done\n"
+
+
+def start_running(run, timeout=30, ready=SET_UP_DONE):
+    """Waits for the window and then for the output that says the scenario is set up."""
+    run.wait_window(timeout)
+    run.wait_output(ready, timeout)
+
+
+def pause_and_resume(run, paused_for, resumed_for):
+    """Pauses with space, takes two pictures paused_for seconds apart, resumes and takes a third.
+
+    Returns the pictures (first paused, second paused, resumed).
+    """
+    run.key("space")
+    time.sleep(0.7)
+    paused_first = run.screenshot("paused-1")
+    time.sleep(paused_for)
+    paused_second = run.screenshot("paused-2")
+    run.key("space")
+    time.sleep(resumed_for)
+    resumed = run.screenshot("resumed")
+    return paused_first, paused_second, resumed
+
+
+def check_pause_held(paused_first, paused_second, resumed):
+    """The picture stood still while paused and moved again after resuming."""
+    if not paused_first.same_as(paused_second):
+        raise Failure("the picture changed while paused: %s, %s" % (paused_first.path, paused_second.path))
+    if resumed.same_as(paused_second):
+        raise Failure("the picture did not change after resuming: %s" % resumed.path)
+
+
+def check_clean_end(run, check_output=None):
+    """Status 0, the console lines of a normal run (or check_output's) and no standard error."""
+    check_status(run, 0)
+    if check_output is None:
+        check_lines(run.stdout(), normal_run_lines())
+    else:
+        check_output(run.stdout())
+    if run.stderr():
+        raise Failure("unexpected standard error:\n" + run.stderr())
+
+
+def cases_in(namespace):
+    """The functions named case_NAME in a script's namespace, by NAME."""
+    return {name[len("case_"):]: function for name, function in namespace.items() if name.startswith("case_")}
+
+
+def run_case_script(cases, artefact_prefix, add_arguments=None, without_display=(), positional="case"):
+    """The main of a test script: runs the case named on the command line, under Xvfb unless
+    the case is one of without_display; each case is called as case(args, artefacts).
+
+    Arguments: the case, --program, --models and whatever add_arguments(parser) adds.
+    """
+    parser = argparse.ArgumentParser()
+    parser.add_argument(positional, choices=sorted(cases))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--models", required=True)
+    if add_arguments:
+        add_arguments(parser)
+    args = parser.parse_args()
+    case = getattr(args, positional)
+    if case not in without_display:
+        ensure_xvfb(sys.argv)
+        started_under_xvfb()
+    artefacts = tempfile.mkdtemp(prefix="%s%s-" % (artefact_prefix, case))
+    return run_checks(lambda: cases[case](args, artefacts), artefacts)
+
+
 # --- command line -------------------------------------------------------------------
 
 def parse_point(text):
@@ -381,8 +451,7 @@ def main():
 
     def checks():
         with Run(args.program, args.workdir, program_environment(), artefacts) as run:
-            run.wait_window(args.timeout)
-            run.wait_output(r"loading world.*\.\.\.done\n", args.timeout)
+            start_running(run, args.timeout)
             time.sleep(args.run_seconds)
             shot = run.screenshot("running")
             run.key("Escape")

@@ -4,26 +4,15 @@
 Usage: test_crowd.py CASE --program PATH --models DIR [--seconds N]
 """
 
-import argparse
 import os
 import re
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import Failure, check_lines, check_point, check_status  # noqa: E402
-
-CELL = 400.0 / 15
-
-
-def cell_centre(column, row):
-    return -200 + (column + 0.5) * CELL, -200 + (row + 0.5) * CELL
-
-
-def grey(rgb):
-    return max(rgb) - min(rgb) < 12
+from harness import Failure, check_clean_end, check_lines, check_point, check_status  # noqa: E402
+from test_prelude import cell_centre, grey  # noqa: E402
 
 
 def red(rgb):
@@ -60,16 +49,8 @@ def far_from_starts(points, distance=25):
             if all((x - sx) ** 2 + (y - sy) ** 2 > distance ** 2 for sx, sy in ACTOR_STARTS)]
 
 
-def start_running(run, timeout=60):
-    run.wait_window(timeout)
-    run.wait_output(r"loading world.*\.\.\.done\n", timeout)
-
-
-def check_clean_end(run):
-    check_status(run, 0)
-    check_lines(run.stdout(), harness.normal_run_lines())
-    if run.stderr():
-        raise Failure("unexpected standard error:\n" + run.stderr())
+# The crowd's set-up takes longer than the prelude's.
+START_TIMEOUT = 60
 
 
 def check_furniture(shot, monsters=MONSTERS):
@@ -83,7 +64,7 @@ def check_furniture(shot, monsters=MONSTERS):
 
 def case_normal(args, artefacts):
     with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
-        start_running(run)
+        harness.start_running(run, START_TIMEOUT)
         time.sleep(0.3)
         first = run.screenshot("start")
         time.sleep(3.0)
@@ -109,29 +90,19 @@ def case_normal(args, artefacts):
 
 def case_pause(args, artefacts):
     with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
-        start_running(run)
+        harness.start_running(run, START_TIMEOUT)
         time.sleep(1.0)
-        run.key("space")
-        time.sleep(0.7)
-        paused_first = run.screenshot("paused-1")
-        time.sleep(1.5)
-        paused_second = run.screenshot("paused-2")
-        run.key("space")
-        time.sleep(1.5)
-        resumed = run.screenshot("resumed")
+        paused_first, paused_second, resumed = harness.pause_and_resume(run, paused_for=1.5, resumed_for=1.5)
         run.key("Escape")
         run.wait_exit()
     check_clean_end(run)
-    if not paused_first.same_as(paused_second):
-        raise Failure("the picture changed while paused: %s, %s" % (paused_first.path, paused_second.path))
-    if resumed.same_as(paused_second):
-        raise Failure("the picture did not change after resuming: %s" % resumed.path)
+    harness.check_pause_held(paused_first, paused_second, resumed)
     check_furniture(paused_first, UNREACHABLE_MONSTERS)
 
 
 def case_escape_while_paused(args, artefacts):
     with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
-        start_running(run)
+        harness.start_running(run, START_TIMEOUT)
         run.key("space")
         time.sleep(0.5)
         run.key("Escape")
@@ -169,7 +140,7 @@ def case_long_run(args, artefacts):
     # not by the exit status.
     env["LSAN_OPTIONS"] = "detect_leaks=1:exitcode=0"
     with harness.Run(args.program, args.models, env, artefacts) as run:
-        start_running(run, timeout=120)
+        harness.start_running(run, timeout=120)
         deadline = time.monotonic() + args.seconds
         while time.monotonic() < deadline:
             if not run.running():
@@ -184,20 +155,10 @@ def case_long_run(args, artefacts):
     check_furniture(shot, UNREACHABLE_MONSTERS)
 
 
-CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
-
-
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("case", choices=sorted(CASES))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--models", required=True)
-    parser.add_argument("--seconds", type=float, default=60)
-    args = parser.parse_args()
-    harness.ensure_xvfb(sys.argv)
-    harness.started_under_xvfb()
-    artefacts = tempfile.mkdtemp(prefix="kel-e2e-crowd-%s-" % args.case)
-    return harness.run_checks(lambda: CASES[args.case](args, artefacts), artefacts)
+    return harness.run_case_script(
+        harness.cases_in(globals()), "kel-e2e-crowd-",
+        lambda parser: parser.add_argument("--seconds", type=float, default=60))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,6 @@
 Usage: test_prelude.py CASE --program PATH --models DIR
 """
 
-import argparse
 import os
 import re
 import signal
@@ -15,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import Failure, check_lines, check_point, check_status  # noqa: E402
+from harness import Failure, check_clean_end, check_lines, check_point, check_status, start_running  # noqa: E402
 
 CELL = 400.0 / 15
 
@@ -54,11 +53,6 @@ EMPTY_POINTS = [cell_centre(0, 5), cell_centre(14, 9), cell_centre(10, 2), cell_
                 (-200 + CELL, -200 + CELL), (200 - 3 * CELL, 200 - 2 * CELL)]
 
 
-def start_running(run):
-    run.wait_window()
-    run.wait_output(r"loading world.*\.\.\.done\n")
-
-
 def check_normal_shot(shot):
     for x, y in WALL_POINTS:
         check_point(shot, x, y, lit=True, colour=grey)
@@ -83,15 +77,12 @@ def case_normal(args, artefacts):
                                   capture_output=True, text=True, check=True).stdout
         if "Position: 0,0" not in geometry or "Geometry: 1200x1200" not in geometry:
             raise Failure("window geometry: " + geometry)
-        run.wait_output(r"loading world.*\.\.\.done\n")
+        run.wait_output(harness.SET_UP_DONE)
         time.sleep(0.3)
         shot = run.screenshot("running")
         run.key("Escape")
         run.wait_exit()
-    check_status(run, 0)
-    check_lines(run.stdout(), harness.normal_run_lines())
-    if run.stderr():
-        raise Failure("unexpected standard error:\n" + run.stderr())
+    check_clean_end(run)
     check_normal_shot(shot)
 
 
@@ -99,22 +90,12 @@ def case_pause(args, artefacts):
     with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
         start_running(run)
         time.sleep(0.5)
-        run.key("space")
-        time.sleep(0.7)
-        paused_first = run.screenshot("paused-1")
-        time.sleep(1.0)
-        paused_second = run.screenshot("paused-2")
-        run.key("space")
-        time.sleep(1.0)
-        resumed = run.screenshot("resumed")
+        paused_first, paused_second, resumed = harness.pause_and_resume(run, paused_for=1.0, resumed_for=1.0)
         run.key("Escape")
         run.wait_exit()
     check_status(run, 0)
     check_lines(run.stdout(), harness.normal_run_lines())
-    if not paused_first.same_as(paused_second):
-        raise Failure("the picture changed while paused: %s, %s" % (paused_first.path, paused_second.path))
-    if resumed.same_as(paused_second):
-        raise Failure("the picture did not change after resuming: %s" % resumed.path)
+    harness.check_pause_held(paused_first, paused_second, resumed)
     for x, y in WALL_POINTS:
         check_point(paused_first, x, y, lit=True, colour=grey)
 
@@ -126,10 +107,7 @@ def case_escape_while_paused(args, artefacts):
         time.sleep(0.5)
         run.key("Escape")
         run.wait_exit()
-    check_status(run, 0)
-    check_lines(run.stdout(), harness.normal_run_lines())
-    if run.stderr():
-        raise Failure("unexpected standard error:\n" + run.stderr())
+    check_clean_end(run)
 
 
 def case_missing_model(args, artefacts):
@@ -159,26 +137,30 @@ def check_video_failure(run):
                 complete=False)
 
 
-def case_no_display(args, artefacts):
-    with harness.Run(args.program, args.models, harness.program_environment(display=False), artefacts) as run:
+def run_until_it_ends(args, artefacts, **changes):
+    """Runs the program untouched in an environment with changes (None removes a variable)."""
+    env = harness.program_environment()
+    for name, value in changes.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    with harness.Run(args.program, args.models, env, artefacts) as run:
         run.wait_exit()
-    check_video_failure(run)
+    return run
+
+
+def case_no_display(args, artefacts):
+    check_video_failure(run_until_it_ends(args, artefacts, DISPLAY=None))
 
 
 def case_invalid_display(args, artefacts):
-    env = harness.program_environment()
-    env["DISPLAY"] = ":4711"
-    with harness.Run(args.program, args.models, env, artefacts) as run:
-        run.wait_exit()
-    check_video_failure(run)
+    check_video_failure(run_until_it_ends(args, artefacts, DISPLAY=":4711"))
 
 
 def case_no_window(args, artefacts):
     # SDL's dummy video driver starts but has no OpenGL: the window cannot be created.
-    env = harness.program_environment()
-    env["SDL_VIDEODRIVER"] = "dummy"
-    with harness.Run(args.program, args.models, env, artefacts) as run:
-        run.wait_exit()
+    run = run_until_it_ends(args, artefacts, SDL_VIDEODRIVER="dummy")
     check_status(run, 1)
     if not re.fullmatch(r"\nFailed to create window: .+\nExiting with error code 1\n", run.stderr()):
         raise Failure("standard error: %r" % run.stderr())
@@ -216,21 +198,8 @@ def case_debug_lines(args, artefacts):
         raise Failure("after the cells: %r" % lines[first + 226:first + 228])
 
 
-CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
-NEEDS_NO_DISPLAY = {"no_display"}
-
-
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("case", choices=sorted(CASES))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--models", required=True)
-    args = parser.parse_args()
-    if args.case not in NEEDS_NO_DISPLAY:
-        harness.ensure_xvfb(sys.argv)
-        harness.started_under_xvfb()
-    artefacts = tempfile.mkdtemp(prefix="kel-e2e-%s-" % args.case)
-    return harness.run_checks(lambda: CASES[args.case](args, artefacts), artefacts)
+    return harness.run_case_script(harness.cases_in(globals()), "kel-e2e-", without_display={"no_display"})
 
 
 if __name__ == "__main__":

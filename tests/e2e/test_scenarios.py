@@ -8,16 +8,13 @@ console lines and the exit status.
 Usage: test_scenarios.py SCENARIO --program PATH --models DIR
 """
 
-import argparse
 import os
 import re
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import Failure, check_lines, check_point, check_status  # noqa: E402
+from harness import Failure, check_clean_end, check_lines, check_point  # noqa: E402
 from test_prelude import EMPTY_POINTS, IMPASSABLE_CELLS, WALL_POINTS, grey  # noqa: E402
 
 
@@ -121,45 +118,22 @@ def run_scenario(args, artefacts):
     objects = SCENARIOS[args.scenario]
     debug = args.scenario == "kickstart"
     with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
-        run.wait_window()
-        run.wait_output(r"Camera\[.*\n" if debug else r"loading world.*\.\.\.done\n")
-        run.key("space")
-        time.sleep(0.7)
-        paused_first = run.screenshot("paused-1")
-        time.sleep(0.7)
-        paused_second = run.screenshot("paused-2")
-        run.key("space")
-        time.sleep(1.0)
-        resumed = run.screenshot("resumed")
+        harness.start_running(run, ready=r"Camera\[.*\n" if debug else harness.SET_UP_DONE)
+        paused_first, paused_second, resumed = harness.pause_and_resume(run, paused_for=0.7, resumed_for=1.0)
         run.key("Escape")
         run.wait_exit()
-    check_status(run, 0)
-    if run.stderr():
-        raise Failure("unexpected standard error:\n" + run.stderr())
-    if debug:
-        check_kickstart_lines(run.stdout())
-    else:
-        check_lines(run.stdout(), harness.normal_run_lines())
-    if not paused_first.same_as(paused_second):
-        raise Failure("the picture changed while paused: %s, %s" % (paused_first.path, paused_second.path))
-    if resumed.same_as(paused_second):
-        raise Failure("the picture did not change after resuming: %s" % resumed.path)
+    check_clean_end(run, check_kickstart_lines if debug else None)
+    harness.check_pause_held(paused_first, paused_second, resumed)
     check_objects(paused_first, objects)
     if args.save_png:
         paused_first.save_png(args.save_png)
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--models", required=True)
-    parser.add_argument("--save-png", help="also keep the paused picture as this PNG file")
-    args = parser.parse_args()
-    harness.ensure_xvfb(sys.argv)
-    harness.started_under_xvfb()
-    artefacts = tempfile.mkdtemp(prefix="kel-e2e-%s-" % args.scenario)
-    return harness.run_checks(lambda: run_scenario(args, artefacts), artefacts)
+    return harness.run_case_script(
+        {name: run_scenario for name in SCENARIOS}, "kel-e2e-",
+        lambda parser: parser.add_argument("--save-png", help="also keep the paused picture as this PNG file"),
+        positional="scenario")
 
 
 if __name__ == "__main__":

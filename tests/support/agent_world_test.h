@@ -4,42 +4,25 @@
 #include <cstdlib>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "kelengine/kel_e.h"
-#include "kelengine/kel_e_senses.h"
-#include "kelengine/kel_e_tick.h"
-#include "kelengine/kel_m_idserver.h"
-#include "kelengine/kel_m_random.h"
 #include "tests/support/agent_body.h"
+#include "tests/support/fresh_world_test.h"
 
-// A fixture with the random source, the identifier server, the clock at its
-// start values and an empty world whose grid is passable everywhere.
-class AgentWorldTest : public testing::Test
+// A fresh world whose grid is passable everywhere, with rand seeded.
+class AgentWorldTest : public FreshWorldTest
 {
 protected:
     void SetUp() override
     {
-        Kel::Tick::reset();
-        Kel::Random::init();
-        Kel::IdServer::init();
-        Kel::World::init(Kel::SensoryManagerFactory());
-        Kel::World::get()->updatePathingMap();
+        FreshWorldTest::SetUp();
+        world()->updatePathingMap();
         srand(1);
-    }
-    void TearDown() override
-    {
-        Kel::World::destroy();
-        Kel::IdServer::destroy();
-        Kel::Random::destroy();
-        Kel::Tick::reset();
     }
 
     // A body registered in the world under its name; the world owns it.
     AgentBody* addBody(const std::string& name, const Ogre::Vector3& pos)
     {
         AgentBody* body = new AgentBody(name, pos);
-        Kel::World::get()->addEntity(name, body);
+        world()->addEntity(name, body);
         return body;
     }
 };

@@ -1,21 +1,15 @@
 #ifndef TESTS_SUPPORT_TEST_WORLD_H
 #define TESTS_SUPPORT_TEST_WORLD_H
-// A fixture whose tests run with the random source, the identifier server and
-// an empty world, the working directory set to the model files, the clock at
-// its start values and rand seeded. Everything is torn down afterwards.
+// A fresh world whose tests run with the working directory set to the model
+// files and rand seeded; the directory is restored afterwards.
 
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include "tests/support/fresh_world_test.h"
 
-#include "kelengine/kel_e.h"
-#include "kelengine/kel_e_tick.h"
-#include "kelengine/kel_m_idserver.h"
-#include "kelengine/kel_m_random.h"
-
-class WorldTest : public testing::Test
+class WorldTest : public FreshWorldTest
 {
 protected:
     void SetUp() override
@@ -24,23 +18,15 @@ protected:
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         mOldDir = cwd;
         ASSERT_EQ(chdir(TESTBED_MODELS_DIR), 0);
-        Kel::Tick::reset();
-        Kel::Random::init();
+        FreshWorldTest::SetUp();
         srand(1);
-        Kel::IdServer::init();
-        Kel::World::init(Kel::SensoryManagerFactory());
     }
 
     void TearDown() override
     {
-        Kel::World::destroy();
-        Kel::IdServer::destroy();
-        Kel::Random::destroy();
-        Kel::Tick::reset();
+        FreshWorldTest::TearDown();
         ASSERT_EQ(chdir(mOldDir.c_str()), 0);
     }
-
-    static Kel::World* world() { return Kel::World::get(); }
 
 private:
     std::string mOldDir;
