@@ -53,11 +53,15 @@ def far_from_starts(points, distance=25):
 START_TIMEOUT = 60
 
 
+def grey_or_actor(rgb):
+    return grey(rgb) or actor_colour(rgb)
+
+
 def check_furniture(shot, monsters=MONSTERS):
-    for x, y in WALL_POINTS:
-        check_point(shot, x, y, lit=True, colour=grey)
-    for x, y in TILE_POINTS:
-        check_point(shot, x, y, lit=True, colour=grey)
+    # Actors walk over the furniture (a path's first waypoint is a cell centre, where the path
+    # display draws its marker), so a wall or marker point may show an actor instead, never black.
+    for x, y in WALL_POINTS + TILE_POINTS:
+        check_point(shot, x, y, lit=True, colour=grey_or_actor)
     for x, y in monsters:
         check_point(shot, x, y, lit=True, colour=red, radius=2)
 
