@@ -361,12 +361,24 @@ def start_running(run, timeout=30, ready=SET_UP_DONE):
     run.wait_output(ready, timeout)
 
 
-def pause_and_resume(run, paused_for, resumed_for):
+def start_paused(run, timeout=30, ready=SET_UP_DONE):
+    """Presses Space as soon as the window is there, then waits for the set-up output.
+
+    The release waits in the event queue until the frame loop reads it, so the program pauses
+    within its first ticks: the paused picture shows the scenario close to how it was set up.
+    """
+    run.wait_window(timeout)
+    run.key("space")
+    run.wait_output(ready, timeout)
+
+
+def pause_and_resume(run, paused_for, resumed_for, already_paused=False):
     """Pauses with space, takes two pictures paused_for seconds apart, resumes and takes a third.
 
     Returns the pictures (first paused, second paused, resumed).
     """
-    run.key("space")
+    if not already_paused:
+        run.key("space")
     time.sleep(0.7)
     paused_first = run.screenshot("paused-1")
     time.sleep(paused_for)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end tests of the hunt, treasure, fight and pair programs and of kel_kickstart.
 
-Each run pauses the program right after its set-up, checks in the paused picture that every
+Each run pauses the program as soon as its window is there, checks in the paused picture that every
 object of the scenario is drawn where it stands, resumes, quits with Escape and checks the
 console lines and the exit status.
 
@@ -47,7 +47,7 @@ PAIR = [(ACTOR, 190, 0), (ACTOR, -190, 0)] + [
 
 SCENARIOS = {"hunt": HUNT, "treasure": TREASURE_SCENARIO, "fight": FIGHT, "pair": PAIR, "kickstart": PAIR}
 
-# How far an actor may have walked (world units) between the set-up and the pause.
+# How far an actor may have walked (world units) before the pause took hold.
 ACTOR_REACH = 25
 
 
@@ -118,8 +118,10 @@ def run_scenario(args, artefacts):
     objects = SCENARIOS[args.scenario]
     debug = args.scenario == "kickstart"
     with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
-        harness.start_running(run, ready=r"Camera\[.*\n" if debug else harness.SET_UP_DONE)
-        paused_first, paused_second, resumed = harness.pause_and_resume(run, paused_for=0.7, resumed_for=1.0)
+        # Paused as early as possible, before actors can walk onto (and pick up) treasures.
+        harness.start_paused(run, ready=r"Camera\[.*\n" if debug else harness.SET_UP_DONE)
+        paused_first, paused_second, resumed = harness.pause_and_resume(run, paused_for=0.7, resumed_for=1.0,
+                                                                        already_paused=True)
         run.key("Escape")
         run.wait_exit()
     check_clean_end(run, check_kickstart_lines if debug else None)
