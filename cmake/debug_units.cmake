@@ -1,5 +1,5 @@
 # The engine's units built with the debug printing on, one object file per unit in
-# ${CMAKE_BINARY_DIR}/units/<unit>.o, copied from testbed_core_debug_objects.
+# ${CMAKE_CURRENT_BINARY_DIR}/units/<unit>.o, copied from testbed_core_debug_objects.
 # SETTING_DEBUG changes class layouts: link these only with code built with it on.
 
 set(TESTBED_DEBUG_UNITS
@@ -9,10 +9,10 @@ set(TESTBED_DEBUG_UNITS
 set(TESTBED_DEBUG_UNIT_OUTPUTS)
 foreach(unit ${TESTBED_DEBUG_UNITS})
   set(unit_object "$<FILTER:$<TARGET_OBJECTS:testbed_core_debug_objects>,INCLUDE,/kelengine/${unit}\\.cpp\\.o$>")
-  set(unit_output ${CMAKE_BINARY_DIR}/units/${unit}.o)
+  set(unit_output ${CMAKE_CURRENT_BINARY_DIR}/units/${unit}.o)
   add_custom_command(
     OUTPUT ${unit_output}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/units
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/units
     COMMAND ${CMAKE_COMMAND} -E copy ${unit_object} ${unit_output}
     DEPENDS testbed_core_debug_objects ${unit_object}
     COMMENT "Debug unit units/${unit}.o")

@@ -16,10 +16,10 @@ add_library(kel_kickstart_parts OBJECT ${KICKSTART_UNIT_SOURCES})
 target_link_libraries(kel_kickstart_parts PUBLIC testbed_deps)
 target_compile_definitions(kel_kickstart_parts PUBLIC SETTING_DEBUG=1)
 
-set(KICKSTART_UNIT_OBJECT ${CMAKE_BINARY_DIR}/units/kel_kickstart.o)
+set(KICKSTART_UNIT_OBJECT ${CMAKE_CURRENT_BINARY_DIR}/units/kel_kickstart.o)
 add_custom_command(
   OUTPUT ${KICKSTART_UNIT_OBJECT}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/units
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/units
   COMMAND ${CMAKE_CXX_COMPILER} -r -nostdlib -o ${KICKSTART_UNIT_OBJECT} $<TARGET_OBJECTS:kel_kickstart_parts>
   DEPENDS kel_kickstart_parts $<TARGET_OBJECTS:kel_kickstart_parts>
   COMMAND_EXPAND_LISTS
@@ -34,6 +34,6 @@ add_dependencies(kel_kickstart kel_kickstart_unit)
 set_target_properties(kel_kickstart PROPERTIES LINKER_LANGUAGE CXX)
 target_link_libraries(kel_kickstart PRIVATE testbed_core_debug)
 # The link map shows which archive members the link took (checked by a test).
-set(KICKSTART_LINK_MAP ${CMAKE_BINARY_DIR}/units/kel_kickstart.map)
+set(KICKSTART_LINK_MAP ${CMAKE_CURRENT_BINARY_DIR}/units/kel_kickstart.map)
 target_link_options(kel_kickstart PRIVATE -Wl,-Map=${KICKSTART_LINK_MAP})
 list(APPEND TESTBED_PROGRAMS kel_kickstart)
