@@ -100,20 +100,22 @@ void GTree::appendSphereHits(const Ogre::Sphere& s, ObjectDistanceList* l) const
             l->push_back(ObjectDistance(*i, ((*i)->getPos() - s.getCenter()).length()));
 }
 
-void GTree::insertInto(GTree* cell, const KelObjectPtr& po)
+GTree& SplitTree::insert(KelObjectPtr po)
 {
-    if (cell)
+    if (GTree* cell = cellFor(po->getBounds()))
         cell->insert(po);
     else
         mObjects.push_back(po);
+    return *this;
 }
 
-void GTree::removeFrom(GTree* cell, const KelObjectPtr& po)
+GTree& SplitTree::remove(KelObjectPtr po)
 {
-    if (cell)
+    if (GTree* cell = cellFor(po->getBounds()))
         cell->remove(po);
     else
         mObjects.remove(po);
+    return *this;
 }
 
 void GTree::deleteCells(GTree* const* cells, int count)
@@ -175,18 +177,6 @@ GTree* OctTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
     if (hz < 0)
         return 0;
     return mCells[OCT_CELL[hx][hy][hz]];
-}
-
-GTree& OctTree::insert(KelObjectPtr po)
-{
-    insertInto(cellFor(po->getBounds()), po);
-    return *this;
-}
-
-GTree& OctTree::remove(KelObjectPtr po)
-{
-    removeFrom(cellFor(po->getBounds()), po);
-    return *this;
 }
 
 ObjectDistanceList* OctTree::find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const

@@ -79,24 +79,31 @@ protected:
                             bool recurse) const;
 #endif
 
-    // What the split kinds share: cell is the child whose part of the box takes the object, or null
-    // when the object crosses or touches a split plane and so belongs to this node.
-    void insertInto(GTree* cell, const KelObjectPtr& po);
-    void removeFrom(GTree* cell, const KelObjectPtr& po);
     static void deleteCells(GTree* const* cells, int count);
 
     KelObjectList mObjects;
 };
 
+// What the split kinds share: an object goes down to the child whose part of the box takes it,
+// and stays at this node when it crosses or touches a split plane.
+class SplitTree : public GTree
+{
+public:
+    GTree& insert(KelObjectPtr po) override;
+    GTree& remove(KelObjectPtr po) override;
+
+protected:
+    // The child that takes an object with these bounds, or null for this node.
+    virtual GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const = 0;
+};
+
 // Splits x, y and z. Cells by (x, y, z): lll, lhl, hhl, hll, hhh, lhh, llh, hlh.
-class OctTree : public GTree
+class OctTree : public SplitTree
 {
 public:
     OctTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
     ~OctTree();
     using GTree::find;
-    GTree& insert(KelObjectPtr po) override;
-    GTree& remove(KelObjectPtr po) override;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
     ObjectDistanceList* find(const Ogre::Sphere& s, ObjectDistanceList* l) const override;
@@ -108,7 +115,7 @@ public:
     Ogre::Vector3 getCentre() const { return Ogre::Vector3(cx, cy, cz); }
 
 private:
-    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const;
+    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const override;
 
     Real mx, my, mz;
     Real cx, cy, cz;
@@ -117,14 +124,12 @@ private:
 };
 
 // Splits y and z. Cells by (y, z): ll, hl, hh, lh.
-class QuadXTree : public GTree
+class QuadXTree : public SplitTree
 {
 public:
     QuadXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
     ~QuadXTree();
     using GTree::find;
-    GTree& insert(KelObjectPtr po) override;
-    GTree& remove(KelObjectPtr po) override;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
     ObjectDistanceList* find(const Ogre::Sphere& s, ObjectDistanceList* l) const override;
@@ -137,7 +142,7 @@ public:
     Real getCentreZ() const { return cz; }
 
 private:
-    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const;
+    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const override;
 
     Real mx, my, mz;
     Real cy, cz;
@@ -146,14 +151,12 @@ private:
 };
 
 // Splits x and z. Cells by (x, z): ll, lh, hh, hl.
-class QuadYTree : public GTree
+class QuadYTree : public SplitTree
 {
 public:
     QuadYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
     ~QuadYTree();
     using GTree::find;
-    GTree& insert(KelObjectPtr po) override;
-    GTree& remove(KelObjectPtr po) override;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
     ObjectDistanceList* find(const Ogre::Sphere& s, ObjectDistanceList* l) const override;
@@ -166,7 +169,7 @@ public:
     Real getCentreZ() const { return cz; }
 
 private:
-    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const;
+    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const override;
 
     Real mx, my, mz;
     Real cx, cz;
@@ -175,14 +178,12 @@ private:
 };
 
 // Splits x and y. Cells by (x, y): ll, hl, hh, lh.
-class QuadZTree : public GTree
+class QuadZTree : public SplitTree
 {
 public:
     QuadZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
     ~QuadZTree();
     using GTree::find;
-    GTree& insert(KelObjectPtr po) override;
-    GTree& remove(KelObjectPtr po) override;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
     ObjectDistanceList* find(const Ogre::Sphere& s, ObjectDistanceList* l) const override;
@@ -195,7 +196,7 @@ public:
     Real getCentreY() const { return cy; }
 
 private:
-    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const;
+    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const override;
 
     Real mx, my, mz;
     Real cx, cy;
@@ -204,14 +205,12 @@ private:
 };
 
 // Splits x only: [0] low x, [1] high x.
-class BinXTree : public GTree
+class BinXTree : public SplitTree
 {
 public:
     BinXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
     ~BinXTree();
     using GTree::find;
-    GTree& insert(KelObjectPtr po) override;
-    GTree& remove(KelObjectPtr po) override;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
     ObjectDistanceList* find(const Ogre::Sphere& s, ObjectDistanceList* l) const override;
@@ -223,7 +222,7 @@ public:
     Real getCentreX() const { return cx; }
 
 private:
-    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const;
+    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const override;
 
     Real mx, my, mz;
     Real cx;
@@ -232,14 +231,12 @@ private:
 };
 
 // Splits y only: [0] low y, [1] high y.
-class BinYTree : public GTree
+class BinYTree : public SplitTree
 {
 public:
     BinYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
     ~BinYTree();
     using GTree::find;
-    GTree& insert(KelObjectPtr po) override;
-    GTree& remove(KelObjectPtr po) override;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
     ObjectDistanceList* find(const Ogre::Sphere& s, ObjectDistanceList* l) const override;
@@ -251,7 +248,7 @@ public:
     Real getCentreY() const { return cy; }
 
 private:
-    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const;
+    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const override;
 
     Real mx, my, mz;
     Real cy;
@@ -260,14 +257,12 @@ private:
 };
 
 // Splits z only: [0] low z, [1] high z.
-class BinZTree : public GTree
+class BinZTree : public SplitTree
 {
 public:
     BinZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
     ~BinZTree();
     using GTree::find;
-    GTree& insert(KelObjectPtr po) override;
-    GTree& remove(KelObjectPtr po) override;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
     ObjectDistanceList* find(const Ogre::Sphere& s, ObjectDistanceList* l) const override;
@@ -279,7 +274,7 @@ public:
     Real getCentreZ() const { return cz; }
 
 private:
-    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const;
+    GTree* cellFor(const Ogre::AxisAlignedBox& bounds) const override;
 
     Real mx, my, mz;
     Real cz;

@@ -33,18 +33,6 @@ GTree* BinXTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
     return h < 0 ? 0 : mCells[h];
 }
 
-GTree& BinXTree::insert(KelObjectPtr po)
-{
-    insertInto(cellFor(po->getBounds()), po);
-    return *this;
-}
-
-GTree& BinXTree::remove(KelObjectPtr po)
-{
-    removeFrom(cellFor(po->getBounds()), po);
-    return *this;
-}
-
 ObjectDistanceList* BinXTree::find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const
 {
     mCells[0]->find(b, l, c);
@@ -123,18 +111,6 @@ GTree* BinYTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
     return h < 0 ? 0 : mCells[h];
 }
 
-GTree& BinYTree::insert(KelObjectPtr po)
-{
-    insertInto(cellFor(po->getBounds()), po);
-    return *this;
-}
-
-GTree& BinYTree::remove(KelObjectPtr po)
-{
-    removeFrom(cellFor(po->getBounds()), po);
-    return *this;
-}
-
 ObjectDistanceList* BinYTree::find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const
 {
     mCells[0]->find(b, l, c);
@@ -202,18 +178,6 @@ GTree* BinZTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
 {
     const int h = spanHalf(cz, bounds.getMinimum().z, bounds.getMaximum().z);
     return h < 0 ? 0 : mCells[h];
-}
-
-GTree& BinZTree::insert(KelObjectPtr po)
-{
-    insertInto(cellFor(po->getBounds()), po);
-    return *this;
-}
-
-GTree& BinZTree::remove(KelObjectPtr po)
-{
-    removeFrom(cellFor(po->getBounds()), po);
-    return *this;
 }
 
 ObjectDistanceList* BinZTree::find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const

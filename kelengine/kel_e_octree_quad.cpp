@@ -37,18 +37,6 @@ GTree* QuadXTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
     return i < 0 ? 0 : mCells[i];
 }
 
-GTree& QuadXTree::insert(KelObjectPtr po)
-{
-    insertInto(cellFor(po->getBounds()), po);
-    return *this;
-}
-
-GTree& QuadXTree::remove(KelObjectPtr po)
-{
-    removeFrom(cellFor(po->getBounds()), po);
-    return *this;
-}
-
 ObjectDistanceList* QuadXTree::find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const
 {
     const Ogre::Vector3& lo = b.getMinimum();
@@ -120,18 +108,6 @@ GTree* QuadYTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
     return i < 0 ? 0 : mCells[i];
 }
 
-GTree& QuadYTree::insert(KelObjectPtr po)
-{
-    insertInto(cellFor(po->getBounds()), po);
-    return *this;
-}
-
-GTree& QuadYTree::remove(KelObjectPtr po)
-{
-    removeFrom(cellFor(po->getBounds()), po);
-    return *this;
-}
-
 ObjectDistanceList* QuadYTree::find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const
 {
     const Ogre::Vector3& lo = b.getMinimum();
@@ -201,18 +177,6 @@ GTree* QuadZTree::cellFor(const Ogre::AxisAlignedBox& bounds) const
     const Ogre::Vector3& hi = bounds.getMaximum();
     const int i = quadSpanCell(cx, lo.x, hi.x, cy, lo.y, hi.y);
     return i < 0 ? 0 : mCells[i];
-}
-
-GTree& QuadZTree::insert(KelObjectPtr po)
-{
-    insertInto(cellFor(po->getBounds()), po);
-    return *this;
-}
-
-GTree& QuadZTree::remove(KelObjectPtr po)
-{
-    removeFrom(cellFor(po->getBounds()), po);
-    return *this;
 }
 
 ObjectDistanceList* QuadZTree::find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const
