@@ -11,7 +11,7 @@
 #include "loadWorld.h"
 #include "kelengine/kel_define.h"
 #include "kelengine/kel_e.h"
-#include "kelengine/kel_e_simulation.h"
+#include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_tick.h"
 #include "kelengine/kel_g.h"
 #include "kelengine/kel_i.h"
@@ -31,15 +31,7 @@ void runTick(bool draw)
 {
     Kel::KelInterfaceEngine::get()->getInput();
     Kel::Tick::setCurrent();
-    Kel::updatePass();
-    Kel::World::get()->updatePathingMap();
-    if (draw)
-    {
-        Kel::Kel3dEngine::get()->render();
-    }
-    Kel::clearingPass();
-    Kel::World::get()->updateSenses();
-    Kel::agentPass();
+    Kel::runTickPasses(draw ? Kel::FrameDrawing::Draw : Kel::FrameDrawing::Skip);
 }
 
 // Runs ticks for about `seconds`; returns ticks per second.

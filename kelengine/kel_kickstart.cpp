@@ -10,7 +10,7 @@
 #include "settings.h"
 #include "kelengine/kel_define.h"
 #include "kelengine/kel_e.h"
-#include "kelengine/kel_e_simulation.h"
+#include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_tick.h"
 #include "kelengine/kel_g.h"
 #include "kelengine/kel_i.h"
@@ -58,12 +58,7 @@ int main()
             continue;
         }
         Kel::Tick::setCurrent();
-        Kel::updatePass();
-        Kel::World::get()->updatePathingMap();
-        Kel::Kel3dEngine::get()->render();
-        Kel::clearingPass();
-        Kel::World::get()->updateSenses();
-        Kel::agentPass();
+        Kel::runTickPasses(Kel::FrameDrawing::Draw);
     }
 
     Kel::KelInterfaceEngine::destroy();

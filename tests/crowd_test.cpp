@@ -10,7 +10,7 @@
 #include "actor.h"
 #include "agent_spreadingactivation.h"
 #include "entityMonster.h"
-#include "kelengine/kel_e_simulation.h"
+#include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_senses.h"
 #include "loadWorld.h"
 #include "support/test_world.h"

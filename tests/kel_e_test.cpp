@@ -10,7 +10,7 @@
 
 #include "kelengine/kel_e.h"
 #include "kelengine/kel_e_pathing.h"
-#include "kelengine/kel_e_simulation.h"
+#include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_m_exception.h"
 #include "tests/support/test_entities.h"
 #include "tests/support/world_fixture.h"

@@ -21,7 +21,7 @@
 #include "kelengine/kel_e.h"
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_e_object_extensions.h"
-#include "kelengine/kel_e_simulation.h"
+#include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_tick.h"
 #include "kelengine/kel_m_idserver.h"
 #include "kelengine/kel_m_random.h"

@@ -1,10 +1,11 @@
-#include "kelengine/kel_e_simulation.h"
+#include "kelengine/kel_kickstart_loop.h"
 
 #include "kelengine/kel_e.h"
 #include "kelengine/kel_e_agent.h"
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_e_object_extensions.h"
 #include "kelengine/kel_e_tick.h"
+#include "kelengine/kel_g.h"
 
 namespace Kel
 {
@@ -41,13 +42,20 @@ void agentPass()
     }
 }
 
-void simulateTick(uint now)
+void runTickPasses(FrameDrawing drawing)
 {
-    Tick::setCurrent(now);
     updatePass();
     World::get()->updatePathingMap();
+    if (drawing == FrameDrawing::Draw)
+        Kel3dEngine::get()->render();
     clearingPass();
     World::get()->updateSenses();
     agentPass();
+}
+
+void simulateTick(uint now)
+{
+    Tick::setCurrent(now);
+    runTickPasses(FrameDrawing::Skip);
 }
 }
