@@ -306,6 +306,52 @@ TEST_F(ActorTest, ActorOutsideTheWorldKeepsOnlyTheLatestDelivery)
     EXPECT_EQ(ids(actor->getAllPercepts()), (std::vector<uint>{99, 1099}));
 }
 
+// Only an actor that was in the world and has left it (a killed one, which the
+// clearing pass no longer reaches) drops older deliveries; every other actor
+// keeps both lists of two deliveries without a clearSenses in between.
+struct WorldStanding
+{
+    const char* name;
+    const char* key; // registered under this key, or not at all when null
+    bool removed;
+    bool placedAgain;
+    size_t kept;
+};
+
+class ActorStandingTest : public ActorTest, public testing::WithParamInterface<WorldStanding>
+{
+};
+
+TEST_P(ActorStandingTest, TwoDeliveriesWithoutClearing)
+{
+    const WorldStanding& standing = GetParam();
+    Actor* actor = new Actor("actor00", Ogre::Vector3::ZERO, IDENTITY, "default");
+    KelObjectPtr owner(actor);
+    if (standing.key)
+        world()->addEntity(standing.key, owner);
+    if (standing.removed)
+        world()->removeEntity(standing.key);
+    if (standing.placedAgain)
+        world()->addEntity(standing.key, owner);
+
+    PerceptList first = {perceptAt(10, 1), perceptAt(11, 2)};
+    actor->updateSenses("Sight", first);
+    PerceptList second = {perceptAt(12, 3), perceptAt(13, 4), perceptAt(14, 5)};
+    actor->updateSenses("Sight", second);
+    EXPECT_EQ(actor->getAllPercepts().size(), standing.kept);
+    EXPECT_EQ(ids(actor->getAllPercepts()).back(), 14u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Standings, ActorStandingTest,
+    testing::Values(WorldStanding{"NeverPlaced", nullptr, false, false, 5},
+                    WorldStanding{"PlacedUnderItsName", "actor00", false, false, 5},
+                    WorldStanding{"PlacedUnderAnotherKey", "someone", false, false, 5},
+                    WorldStanding{"LeftTheWorld", "actor00", true, false, 3},
+                    WorldStanding{"LeftUnderAnotherKey", "someone", true, false, 3},
+                    WorldStanding{"LeftAndPlacedAgain", "actor00", true, true, 5}),
+    [](const testing::TestParamInfo<WorldStanding>& info) { return std::string(info.param.name); });
+
 TEST_F(ActorTest, OffersItsOwnSightPerceptOnlyForSight)
 {
     Kel::IdServer::get()->next();
