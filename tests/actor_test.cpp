@@ -14,8 +14,8 @@
 #include "kelengine/kel_e_senses.h"
 #include "kelengine/kel_g.h"
 #include "kelengine/kel_m_exception.h"
-#include "support/test_models.h"
-#include "support/test_world.h"
+#include "tests/support/model_files_world_test.h"
+#include "tests/support/test_models.h"
 
 namespace
 {
@@ -50,7 +50,7 @@ std::vector<uint> ids(const PerceptList& list)
 }
 }
 
-class ActorTest : public WorldTest
+class ActorTest : public ModelFilesWorldTest
 {
 protected:
     // An actor registered in the world under its name, as the scenarios do.
@@ -409,7 +409,6 @@ TEST_F(ActorTest, DestructionAfterTheWorldIsGoneReachesNoManager)
     Actor* actor = new Actor("actor00", Ogre::Vector3::ZERO, IDENTITY, "default");
     Kel::World::destroy();
     delete actor;  // the sanitizer build would report a use of the deleted manager
-    Kel::World::init(Kel::SensoryManagerFactory());
 }
 
 TEST_F(ActorTest, WorldDestructionRunsNoActorDestructor)
@@ -420,18 +419,17 @@ TEST_F(ActorTest, WorldDestructionRunsNoActorDestructor)
     Kel::World::destroy();
     // Both actors are still valid objects.
     EXPECT_EQ(removed->getId(), "actor01");
-    Kel::World::init(Kel::SensoryManagerFactory());
 }
 
 // Runs only with a display (ctest runs it under Xvfb): the circle goes to the 3D engine's queue.
-class ActorWindowTest : public WorldTest
+class ActorWindowTest : public ModelFilesWorldTest
 {
 protected:
     void SetUp() override
     {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "needs a display";
-        WorldTest::SetUp();
+        ModelFilesWorldTest::SetUp();
         ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
         testing::internal::CaptureStdout();
         Kel::Kel3dEngine::init();
@@ -446,7 +444,7 @@ protected:
         Kel::Kel3dEngine::destroy();
         testing::internal::GetCapturedStdout();
         SDL_Quit();
-        WorldTest::TearDown();
+        ModelFilesWorldTest::TearDown();
     }
 };
 

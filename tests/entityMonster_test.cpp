@@ -6,7 +6,7 @@
 #include "actor.h"
 #include "entityMonster.h"
 #include "kelengine/kel_e_order.h"
-#include "support/test_world.h"
+#include "tests/support/model_files_world_test.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ const uint TICK = 100000;
 const uint BEFORE_WRAP = 4294967296u - 256000u;
 }
 
-class MonsterTest : public WorldTest, public testing::WithParamInterface<uint>
+class MonsterTest : public ModelFilesWorldTest, public testing::WithParamInterface<uint>
 {
 protected:
     EntityMonster* placeMonster(const std::string& name, const Ogre::Vector3& pos)
