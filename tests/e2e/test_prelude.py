@@ -131,6 +131,9 @@ def case_missing_model(args, artefacts):
 def check_video_failure(run):
     check_status(run, 1)
     stderr = run.stderr()
+    # A text-terminal video driver would have written its escape codes to the console.
+    if "\x1b" in run.stdout() + stderr:
+        raise Failure("terminal escape codes on the console:\nstdout: %r\nstderr: %r" % (run.stdout(), stderr))
     if not re.fullmatch(r"\nFailed to initialise SDL: .+\nExiting with error code 1\n", stderr):
         raise Failure("standard error: %r" % stderr)
     check_lines(run.stdout(), harness.START_LINES[:3] + ["Initialising SDL video subsystem... "],
@@ -152,6 +155,11 @@ def run_until_it_ends(args, artefacts, **changes):
 
 def case_no_display(args, artefacts):
     check_video_failure(run_until_it_ends(args, artefacts, DISPLAY=None))
+
+
+def case_no_display_no_driver(args, artefacts):
+    # As a user starts it from a text console: no display and no driver named.
+    check_video_failure(run_until_it_ends(args, artefacts, DISPLAY=None, SDL_VIDEODRIVER=None))
 
 
 def case_invalid_display(args, artefacts):
@@ -199,7 +207,8 @@ def case_debug_lines(args, artefacts):
 
 
 def main():
-    return harness.run_case_script(harness.cases_in(globals()), "kel-e2e-", without_display={"no_display"})
+    return harness.run_case_script(harness.cases_in(globals()), "kel-e2e-",
+                                   without_display={"no_display", "no_display_no_driver"})
 
 
 if __name__ == "__main__":
