@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,11 @@ struct DriverCase
     std::optional<std::string> before;
     std::string after;
 };
+
+void PrintTo(const DriverCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class ChooseVideoDriver : public ::testing::TestWithParam<DriverCase>
 {

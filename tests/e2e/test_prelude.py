@@ -6,6 +6,7 @@ Usage: test_prelude.py CASE --program PATH --models DIR
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -117,6 +118,23 @@ def case_missing_model(args, artefacts):
             run.wait_exit()
     finally:
         os.rmdir(empty)
+    check_model_not_found(run)
+
+
+def case_fifo_models(args, artefacts):
+    # Every model name is a FIFO that no one writes to: opening one would wait for ever.
+    folder = tempfile.mkdtemp(prefix="kel-e2e-fifos-")
+    try:
+        for name in os.listdir(args.models):
+            os.mkfifo(os.path.join(folder, name))
+        with harness.Run(args.program, folder, harness.program_environment(), artefacts) as run:
+            run.wait_exit()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    check_model_not_found(run)
+
+
+def check_model_not_found(run):
     check_status(run, signal.SIGABRT)
     stderr = run.stderr()
     for text in ("terminate called after throwing an instance of 'Kel::KelExcep'",
