@@ -21,9 +21,9 @@ build-fuzz: deps
 	CXX=clang++ CC=clang cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESTBED_FUZZ=ON >/dev/null
 	cmake --build build-fuzz -j $(JOBS) --target model_file_fuzzer
 
-run: build
-	@if [ ! -x build/$(PROGRAM) ]; then echo "$(PROGRAM) is not built yet: no such program in this version of the testbed"; exit 1; fi
-	cd models && ../build/$(PROGRAM)
+# Builds only the program (and the library it links) and runs it in models/.
+run:
+	@BUILD_TYPE='$(BUILD_TYPE)' JOBS='$(JOBS)' bash scripts/run '$(PROGRAM)'
 
 unit-test: build
 	cd build && ctest --output-on-failure -j $(JOBS)

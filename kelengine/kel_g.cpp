@@ -11,6 +11,7 @@
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_e_object_extensions.h"
 #include "kelengine/kel_g_define.h"
+#include "kelengine/kel_g_video_driver.h"
 
 namespace Kel
 {
@@ -65,6 +66,7 @@ Kel3dEngine::Kel3dEngine() : mWindow(0), mCam(Ogre::Vector3(0, 0, 200), Ogre::Qu
     std::cout << "Kel 3d engine starting" << std::endl;
 
     std::cout << "Initialising SDL video subsystem... ";
+    chooseVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == -1)
     {
         reportStartUpFailure("Failed to initialise SDL: ");

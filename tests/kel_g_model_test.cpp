@@ -4,13 +4,20 @@
 #include "kelengine/kel_m_exception.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -240,6 +247,115 @@ TEST(ModelFactory, MissingFile)
     {
         EXPECT_STREQ("model file not found", e.what());
     }
+}
+
+// Sees whether anyone opens a FIFO for reading while it watches: opening the write end
+// without blocking succeeds only then. It also lets such a reader go, which would otherwise
+// wait in open() for a writer for ever; the reader then finds the FIFO empty.
+class FifoReaderWatch
+{
+public:
+    explicit FifoReaderWatch(const std::string& path)
+        : mThread([this, path] {
+              while (!mStop)
+              {
+                  const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0)
+                  {
+                      mReaderSeen = true;
+                      close(fd);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          })
+    {
+    }
+    ~FifoReaderWatch() { stop(); }
+
+    // Ends the watch; whether a reader opened the FIFO meanwhile.
+    bool stop()
+    {
+        mStop = true;
+        if (mThread.joinable())
+            mThread.join();
+        return mReaderSeen;
+    }
+
+private:
+    std::atomic<bool> mStop{false};
+    std::atomic<bool> mReaderSeen{false};
+    std::thread mThread;
+};
+
+struct NotAFileCase
+{
+    const char* label;
+    std::function<std::string(const TempDir&)> make;  // the model name to load
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class ModelFactoryNotAFile : public ::testing::TestWithParam<NotAFileCase>
+{
+};
+
+// Names that exist but are no regular file: the factory treats them as files it cannot open,
+// and never opens a FIFO (which would wait for a writer).
+TEST_P(ModelFactoryNotAFile, IsNotFoundAndNeverOpened)
+{
+    TempDir dir;
+    const std::string name = GetParam().make(dir);
+    ASSERT_TRUE(fs::exists(name));
+    std::unique_ptr<FifoReaderWatch> watch;
+    if (fs::is_fifo(name))
+        watch = std::make_unique<FifoReaderWatch>(name);
+    std::string message = "no exception";
+    try
+    {
+        Kel::ModelFactory::createModel(name);
+    }
+    catch (const Kel::KelExcep& e)
+    {
+        message = e.what();
+    }
+    const bool fifoOpened = watch && watch->stop();
+    EXPECT_EQ("model file not found", message);
+    EXPECT_FALSE(fifoOpened) << "the FIFO was opened for reading";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ModelFactoryNotAFile,
+    ::testing::Values(NotAFileCase{"FifoWithNoWriter",
+                                   [](const TempDir& dir) {
+                                       const std::string path = (dir.path() / "model_fifo").string();
+                                       if (mkfifo(path.c_str(), 0600) != 0)
+                                           throw std::runtime_error("cannot make a FIFO");
+                                       return path;
+                                   }},
+                      NotAFileCase{"Directory",
+                                   [](const TempDir& dir) {
+                                       const fs::path path = dir.path() / "model_dir";
+                                       fs::create_directory(path);
+                                       // Even one holding a model file by the same name.
+                                       dir.write("model_dir/model_dir", "1\n" + kVertex + "0\n");
+                                       return path.string();
+                                   }},
+                      NotAFileCase{"CharacterDevice", [](const TempDir&) { return std::string("/dev/null"); }}),
+    [](const ::testing::TestParamInfo<NotAFileCase>& info) { return std::string(info.param.label); });
+
+TEST(ModelFactory, LinkToAModelFileIsRead)
+{
+    TempDir dir;
+    const std::string target = dir.write("model_target", "1\n" + kVertex + "0\n");
+    const fs::path link = dir.path() / "model_link";
+    fs::create_symlink(target, link);
+    Kel::ModelFactory::ModelPtr model;
+    EXPECT_NO_THROW(model = Kel::ModelFactory::createModel(link.string()));
+    EXPECT_NE(nullptr, dynamic_cast<Kel::CustomModel*>(model.get()));
 }
 
 TEST(ModelFactory, BrokenFileThrowsItsReadError)

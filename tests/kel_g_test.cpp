@@ -91,6 +91,20 @@ TEST(Kel3dEngineDeathTest, VideoThatCannotStartEndsWithStatusOne)
         ::testing::ExitedWithCode(1), "^\nFailed to initialise SDL: [^\n]+\nExiting with error code 1\n$");
 }
 
+TEST(Kel3dEngineDeathTest, NoDisplayAndNoDriverNamedFailsAtTheVideoStart)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Left to itself SDL would fall through to a text-terminal driver and fail only at the
+    // window, for want of OpenGL; the engine names X11, which finds no display.
+    EXPECT_EXIT(
+        {
+            unsetenv("DISPLAY");
+            unsetenv("SDL_VIDEODRIVER");
+            Kel::Kel3dEngine::init();
+        },
+        ::testing::ExitedWithCode(1), "^\nFailed to initialise SDL: [^\n]+\nExiting with error code 1\n$");
+}
+
 TEST(Kel3dEngineDeathTest, WindowThatCannotBeCreatedEndsWithStatusOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -29,7 +29,8 @@ testbed_e2e_fixture(testbed_prelude_fixture_debug testbed_core_debug)
 add_executable(testbed_prelude_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_E2E_DIR}/prelude_scenario.cpp)
 target_link_libraries(testbed_prelude_fps PRIVATE testbed_core)
 
-foreach(case normal pause escape_while_paused missing_model no_display invalid_display no_window)
+foreach(case normal pause escape_while_paused missing_model fifo_models no_display no_display_no_driver
+             invalid_display no_window)
   testbed_e2e_test(e2e_prelude_${case} ${TESTBED_E2E_DIR}/test_prelude.py ${case} testbed_prelude_fixture)
 endforeach()
 testbed_e2e_test(e2e_prelude_debug_lines ${TESTBED_E2E_DIR}/test_prelude.py debug_lines

@@ -6,6 +6,7 @@ Usage: test_prelude.py CASE --program PATH --models DIR
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -117,6 +118,23 @@ def case_missing_model(args, artefacts):
             run.wait_exit()
     finally:
         os.rmdir(empty)
+    check_model_not_found(run)
+
+
+def case_fifo_models(args, artefacts):
+    # Every model name is a FIFO that no one writes to: opening one would wait for ever.
+    folder = tempfile.mkdtemp(prefix="kel-e2e-fifos-")
+    try:
+        for name in os.listdir(args.models):
+            os.mkfifo(os.path.join(folder, name))
+        with harness.Run(args.program, folder, harness.program_environment(), artefacts) as run:
+            run.wait_exit()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    check_model_not_found(run)
+
+
+def check_model_not_found(run):
     check_status(run, signal.SIGABRT)
     stderr = run.stderr()
     for text in ("terminate called after throwing an instance of 'Kel::KelExcep'",
@@ -131,6 +149,9 @@ def case_missing_model(args, artefacts):
 def check_video_failure(run):
     check_status(run, 1)
     stderr = run.stderr()
+    # A text-terminal video driver would have written its escape codes to the console.
+    if "\x1b" in run.stdout() + stderr:
+        raise Failure("terminal escape codes on the console:\nstdout: %r\nstderr: %r" % (run.stdout(), stderr))
     if not re.fullmatch(r"\nFailed to initialise SDL: .+\nExiting with error code 1\n", stderr):
         raise Failure("standard error: %r" % stderr)
     check_lines(run.stdout(), harness.START_LINES[:3] + ["Initialising SDL video subsystem... "],
@@ -152,6 +173,11 @@ def run_until_it_ends(args, artefacts, **changes):
 
 def case_no_display(args, artefacts):
     check_video_failure(run_until_it_ends(args, artefacts, DISPLAY=None))
+
+
+def case_no_display_no_driver(args, artefacts):
+    # As a user starts it from a text console: no display and no driver named.
+    check_video_failure(run_until_it_ends(args, artefacts, DISPLAY=None, SDL_VIDEODRIVER=None))
 
 
 def case_invalid_display(args, artefacts):
@@ -199,7 +225,8 @@ def case_debug_lines(args, artefacts):
 
 
 def main():
-    return harness.run_case_script(harness.cases_in(globals()), "kel-e2e-", without_display={"no_display"})
+    return harness.run_case_script(harness.cases_in(globals()), "kel-e2e-",
+                                   without_display={"no_display", "no_display_no_driver"})
 
 
 if __name__ == "__main__":
