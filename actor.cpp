@@ -91,10 +91,10 @@ void Actor::offerOwnPercept()
     mSightPerceptList.push_back(Kel::Percept(mSightPerceptId, this, mPos, "Sight"));
 }
 
-bool Actor::isRegisteredInWorld() const
+bool Actor::hasLeftWorld() const
 {
     Kel::World* world = Kel::World::get();
-    return world && world->getEntity(mId).get() == this;
+    return world && world->hasLeft(this);
 }
 
 void Actor::updateState()
@@ -133,8 +133,8 @@ void Actor::updateSenses(const std::string& type, PerceptList& percepts)
     (void)type;
     // A killed actor stays with the sight manager but the clearing pass no
     // longer reaches it: keep only the latest delivery, so that its list
-    // cannot grow without bound.
-    if (!isRegisteredInWorld())
+    // cannot grow without bound. An actor never placed keeps every delivery.
+    if (hasLeftWorld())
         mPercepts.clear();
     mPercepts.splice(mPercepts.end(), percepts);
 }

@@ -63,7 +63,7 @@ private:
 
     static AgentPtr makeAgent(Kel::ExtensionSmart* smart, const AgentWeights& weights);
     void offerOwnPercept();
-    bool isRegisteredInWorld() const;
+    bool hasLeftWorld() const;
 
     PerceptList mPercepts;
     uint mSightPerceptId;

@@ -9,11 +9,8 @@
 
 #include "agent_spreadingactivation.h"
 #include "kelengine/kel_e.h"
-#include "kelengine/kel_e_senses.h"
-#include "kelengine/kel_e_tick.h"
-#include "kelengine/kel_m_idserver.h"
-#include "kelengine/kel_m_random.h"
 #include "tests/support/agent_body.h"
+#include "tests/support/headless_engine.h"
 
 namespace
 {
@@ -23,20 +20,11 @@ class BenchWorld
 public:
     BenchWorld()
     {
-        Kel::Tick::reset();
-        Kel::Random::init();
-        Kel::IdServer::init();
-        Kel::World::init(Kel::SensoryManagerFactory());
         Kel::World::get()->updatePathingMap();
         body = new AgentBody("body", Ogre::Vector3(5, 5, 0));
         Kel::World::get()->addEntity("body", body);
     }
-    ~BenchWorld()
-    {
-        Kel::World::destroy();
-        Kel::IdServer::destroy();
-        Kel::Random::destroy();
-    }
+    HeadlessEngine engine;
     AgentBody* body;
 };
 

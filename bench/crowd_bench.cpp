@@ -14,7 +14,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +22,10 @@
 #include "kelengine/kel_e.h"
 #include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_tick.h"
-#include "kelengine/kel_m_idserver.h"
 #include "kelengine/kel_m_random.h"
 #include "loadWorld.h"
+#include "tests/support/headless_engine.h"
+#include "tests/support/model_files_directory.h"
 #include "worldSetUp.h"
 
 // The scenario unit belongs to a program and is not in the core library.
@@ -40,27 +40,12 @@ int warmUpTicks(size_t objects)
     return objects > 1000 ? 5 : 100;
 }
 
-// The singletons of a program, made and destroyed around one benchmark run.
+// A program's headless engine, run from the model files' folder, made and destroyed around one
+// benchmark run.
 class Program
 {
 public:
-    Program()
-    {
-        if (chdir(TESTBED_MODELS_DIR) != 0)
-            std::perror("chdir to the model files");
-        Kel::Tick::reset();
-        Kel::Random::init();
-        srand(7);
-        Kel::IdServer::init();
-        Kel::World::init(Kel::SensoryManagerFactory());
-    }
-    ~Program()
-    {
-        Kel::World::destroy();
-        Kel::IdServer::destroy();
-        Kel::Random::destroy();
-        Kel::Tick::reset();
-    }
+    Program() : mEngine(7) {}
 
     uint tick()
     {
@@ -70,6 +55,8 @@ public:
     }
 
 private:
+    ModelFilesDirectory mDirectory;
+    HeadlessEngine mEngine;
     uint mNow = 1;
 };
 

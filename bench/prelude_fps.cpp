@@ -15,8 +15,7 @@
 #include "kelengine/kel_e_tick.h"
 #include "kelengine/kel_g.h"
 #include "kelengine/kel_i.h"
-#include "kelengine/kel_m_idserver.h"
-#include "kelengine/kel_m_random.h"
+#include "tests/support/headless_engine.h"
 
 namespace
 {
@@ -58,29 +57,27 @@ int main(int argc, char** argv)
         std::cerr << "Failed to initialise SDL: " << SDL_GetError() << std::endl;
         return 1;
     }
-    Kel::Random::init();
-    Kel::IdServer::init();
-    Kel::World::init(Kel::SensoryManagerFactory());
-    Kel::Kel3dEngine::init();
-    Kel::KelInterfaceEngine::init();
-    Kel::loadWorld();
-    Kel::World::get()->updatePathingMap();
+    {
+        // The window's engines come after the headless ones, as in the program, and go before them.
+        HeadlessEngine engine;
+        Kel::Kel3dEngine::init();
+        Kel::KelInterfaceEngine::init();
+        Kel::loadWorld();
+        Kel::World::get()->updatePathingMap();
 
-    long frames = 0;
-    const double fps = measure(true, seconds, frames);
-    long ticks = 0;
-    const double tps = measure(false, seconds, ticks);
+        long frames = 0;
+        const double fps = measure(true, seconds, frames);
+        long ticks = 0;
+        const double tps = measure(false, seconds, ticks);
 
-    std::cout << "frames drawn: " << frames << " in " << seconds << " s: " << fps << " frames per second"
-              << std::endl;
-    std::cout << "baseline, the same ticks without drawing: " << tps << " ticks per second" << std::endl;
-    std::cout << "drawing takes " << 100.0 * (1.0 - fps / tps) << " % of a frame" << std::endl;
+        std::cout << "frames drawn: " << frames << " in " << seconds << " s: " << fps << " frames per second"
+                  << std::endl;
+        std::cout << "baseline, the same ticks without drawing: " << tps << " ticks per second" << std::endl;
+        std::cout << "drawing takes " << 100.0 * (1.0 - fps / tps) << " % of a frame" << std::endl;
 
-    Kel::KelInterfaceEngine::destroy();
-    Kel::Kel3dEngine::destroy();
-    Kel::World::destroy();
-    Kel::IdServer::destroy();
-    Kel::Random::destroy();
+        Kel::KelInterfaceEngine::destroy();
+        Kel::Kel3dEngine::destroy();
+    }
     SDL_Quit();
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "kelengine/kel_e_senses.h"
 #include "kelengine/kel_m_idserver.h"
 #include "kelengine/kel_m_math.h"
+#include "tests/support/headless_engine.h"
 
 namespace
 {
@@ -69,15 +70,10 @@ void place(Scene& scene, Body* body)
     scene.all.push_back(body);
 }
 
-// A fresh world with the crowd's furniture and `count` sensors: all at the
-// crowd's spot, or spread uniformly over the world.
+// The crowd's furniture and `count` sensors in the engine's fresh world: all at
+// the crowd's spot, or spread uniformly over the world.
 Scene buildScene(int count, bool spread)
 {
-    Kel::World::destroy();
-    if (Kel::IdServer::get())
-        Kel::IdServer::destroy();
-    Kel::IdServer::init();
-    Kel::World::init(Kel::SensoryManagerFactory());
     Scene scene;
     scene.sight = Kel::World::get()->getSensorManager("Sight");
     const Ogre::Vector3 none(0, 0, 0);
@@ -144,6 +140,7 @@ void report(benchmark::State& state, const Scene& scene)
 
 void BM_SightManager(benchmark::State& state)
 {
+    HeadlessEngine engine;
     Scene scene = buildScene(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
         scene.sight->updateSensors();
@@ -153,6 +150,7 @@ void BM_SightManager(benchmark::State& state)
 // Every object tested against every sensor's sphere, in registration order.
 void BM_BruteForceBaseline(benchmark::State& state)
 {
+    HeadlessEngine engine;
     Scene scene = buildScene(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state)
     {

@@ -1,22 +1,42 @@
-# The engine's units built with the debug printing on, one object file per unit in
-# ${CMAKE_CURRENT_BINARY_DIR}/units/<unit>.o, copied from testbed_core_debug_objects.
+# The engine's units built with the debug printing on: one relocatable object per unit in
+# ${CMAKE_CURRENT_BINARY_DIR}/units/<unit>.o, made of the debug objects of all its sources
+# (combined with `ld -r` where a unit's code is split over several files).
 # SETTING_DEBUG changes class layouts: link these only with code built with it on.
 
-set(TESTBED_DEBUG_UNITS
-  kel_e kel_e_object kel_e_object_extensions kel_e_octree kel_e_order kel_e_pathing
-  kel_e_senses kel_g kel_g_camera kel_g_model kel_g_model_factory)
-
+set(TESTBED_UNITS_DIR ${CMAKE_CURRENT_BINARY_DIR}/units)
 set(TESTBED_DEBUG_UNIT_OUTPUTS)
-foreach(unit ${TESTBED_DEBUG_UNITS})
-  set(unit_object "$<FILTER:$<TARGET_OBJECTS:testbed_core_debug_objects>,INCLUDE,/kelengine/${unit}\\.cpp\\.o$>")
-  set(unit_output ${CMAKE_CURRENT_BINARY_DIR}/units/${unit}.o)
-  add_custom_command(
-    OUTPUT ${unit_output}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/units
-    COMMAND ${CMAKE_COMMAND} -E copy ${unit_object} ${unit_output}
-    DEPENDS testbed_core_debug_objects ${unit_object}
-    COMMENT "Debug unit units/${unit}.o")
-  list(APPEND TESTBED_DEBUG_UNIT_OUTPUTS ${unit_output})
-endforeach()
 
-add_custom_target(testbed_debug_units ALL DEPENDS ${TESTBED_DEBUG_UNIT_OUTPUTS})
+# The object that testbed_core_debug_objects compiles from `source` (a path from the root).
+function(testbed_debug_object out source)
+  string(REPLACE "." "\\." pattern "${source}")
+  set(${out} "$<FILTER:$<TARGET_OBJECTS:testbed_core_debug_objects>,INCLUDE,/${pattern}\\.o$>" PARENT_SCOPE)
+endfunction()
+
+# testbed_debug_unit(<unit> SOURCES <shared sources...> [OBJECTS <further objects...>])
+function(testbed_debug_unit unit)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;OBJECTS")
+  set(objects)
+  foreach(source ${ARG_SOURCES})
+    testbed_debug_object(object ${source})
+    list(APPEND objects ${object})
+  endforeach()
+  list(APPEND objects ${ARG_OBJECTS})
+  set(output ${TESTBED_UNITS_DIR}/${unit}.o)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TESTBED_UNITS_DIR}
+    COMMAND ${CMAKE_CXX_COMPILER} -r -nostdlib -o ${output} ${objects}
+    DEPENDS testbed_core_debug_objects ${objects}
+    COMMAND_EXPAND_LISTS
+    COMMENT "Debug unit units/${unit}.o")
+  set_source_files_properties(${output} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  set(TESTBED_DEBUG_UNIT_OUTPUTS ${TESTBED_DEBUG_UNIT_OUTPUTS} ${output} PARENT_SCOPE)
+endfunction()
+
+foreach(unit kel_e kel_e_object kel_e_object_extensions kel_e_order kel_e_pathing kel_e_senses
+             kel_g kel_g_camera kel_g_model kel_g_model_factory)
+  testbed_debug_unit(${unit} SOURCES kelengine/${unit}.cpp)
+endforeach()
+# All eight kinds of spatial tree.
+testbed_debug_unit(kel_e_octree SOURCES kelengine/kel_e_octree.cpp kelengine/kel_e_octree_bin.cpp
+                                        kelengine/kel_e_octree_quad.cpp)

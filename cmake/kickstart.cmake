@@ -1,39 +1,45 @@
-# The kickstart unit: one relocatable object, built with the debug printing on, holding
-# the program entry with its main loop, the simple entities, the world set-up prelude
-# and the kickstart scenario. The kel_kickstart program links it with the rest of the
-# code compiled the same way (testbed_core_debug), since SETTING_DEBUG changes class layouts.
+# The kickstart unit, built with the debug printing on: the program entry with its frame loop,
+# the random source and the identifier server (the singletons that no other unit holds), the
+# simple entities, the world set-up prelude and the kickstart scenario.
+# The kel_kickstart program links exactly the unit objects in units/ and the debug objects of
+# the clock, the input, the agent, the actor and the monster in debug_objects/: no archive of
+# the project fills a gap, so a unit that lacks a piece fails the link.
 
-set(KICKSTART_UNIT_SOURCES
-  ${TESTBED_ROOT}/kelengine/kel_kickstart.cpp
-  ${TESTBED_ROOT}/dummyEntities.cpp
-  ${TESTBED_ROOT}/entityWall.cpp
-  ${TESTBED_ROOT}/entityTreasure.cpp
-  ${TESTBED_ROOT}/entityPathDisplay.cpp
-  ${TESTBED_ROOT}/worldSetUp.cpp
-  ${TESTBED_ROOT}/scenarios/kickstart.cpp)
-
-add_library(kel_kickstart_parts OBJECT ${KICKSTART_UNIT_SOURCES})
+add_library(kel_kickstart_parts OBJECT ${TESTBED_ROOT}/kelengine/kel_kickstart.cpp
+                                       ${TESTBED_ROOT}/scenarios/kickstart.cpp)
 target_link_libraries(kel_kickstart_parts PUBLIC testbed_deps)
 target_compile_definitions(kel_kickstart_parts PUBLIC SETTING_DEBUG=1)
 
-set(KICKSTART_UNIT_OBJECT ${CMAKE_CURRENT_BINARY_DIR}/units/kel_kickstart.o)
-add_custom_command(
-  OUTPUT ${KICKSTART_UNIT_OBJECT}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/units
-  COMMAND ${CMAKE_CXX_COMPILER} -r -nostdlib -o ${KICKSTART_UNIT_OBJECT} $<TARGET_OBJECTS:kel_kickstart_parts>
-  DEPENDS kel_kickstart_parts $<TARGET_OBJECTS:kel_kickstart_parts>
-  COMMAND_EXPAND_LISTS
-  COMMENT "Combining the kickstart unit into units/kel_kickstart.o")
-add_custom_target(kel_kickstart_unit DEPENDS ${KICKSTART_UNIT_OBJECT})
-set_source_files_properties(${KICKSTART_UNIT_OBJECT} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+testbed_debug_unit(kel_kickstart
+  SOURCES kelengine/kel_kickstart_loop.cpp kelengine/kel_m_random.cpp kelengine/kel_m_idserver.cpp
+          dummyEntities.cpp entityWall.cpp entityTreasure.cpp entityPathDisplay.cpp worldSetUp.cpp
+  OBJECTS $<TARGET_OBJECTS:kel_kickstart_parts>)
+add_custom_target(testbed_debug_units ALL DEPENDS ${TESTBED_DEBUG_UNIT_OUTPUTS})
 
-# The unit comes first on the link line: the archive members of the same entities in
-# testbed_core_debug then define nothing still missing and are never pulled in.
-add_executable(kel_kickstart ${KICKSTART_UNIT_OBJECT})
-add_dependencies(kel_kickstart kel_kickstart_unit)
+# The code that the units are linked with, compiled the same way.
+set(TESTBED_DEBUG_OBJECTS_DIR ${CMAKE_CURRENT_BINARY_DIR}/debug_objects)
+set(TESTBED_DEBUG_LINK_OBJECTS)
+foreach(source kelengine/kel_e_tick.cpp kelengine/kel_i.cpp graph.cpp network.cpp selectors.cpp symbols.cpp
+               competences.cpp agent_spreadingactivation.cpp actor.cpp entityMonster.cpp)
+  testbed_debug_object(object ${source})
+  get_filename_component(name ${source} NAME_WE)
+  set(output ${TESTBED_DEBUG_OBJECTS_DIR}/${name}.o)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TESTBED_DEBUG_OBJECTS_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy ${object} ${output}
+    DEPENDS testbed_core_debug_objects ${object}
+    COMMENT "Debug object debug_objects/${name}.o")
+  set_source_files_properties(${output} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  list(APPEND TESTBED_DEBUG_LINK_OBJECTS ${output})
+endforeach()
+add_custom_target(testbed_debug_link_objects ALL DEPENDS ${TESTBED_DEBUG_LINK_OBJECTS})
+
+add_executable(kel_kickstart ${TESTBED_DEBUG_UNIT_OUTPUTS} ${TESTBED_DEBUG_LINK_OBJECTS})
+add_dependencies(kel_kickstart testbed_debug_units testbed_debug_link_objects)
 set_target_properties(kel_kickstart PROPERTIES LINKER_LANGUAGE CXX)
-target_link_libraries(kel_kickstart PRIVATE testbed_core_debug)
-# The link map shows which archive members the link took (checked by a test).
-set(KICKSTART_LINK_MAP ${CMAKE_CURRENT_BINARY_DIR}/units/kel_kickstart.map)
+target_link_libraries(kel_kickstart PRIVATE testbed_deps)
+# The link map shows what the link took (checked by a test).
+set(KICKSTART_LINK_MAP ${TESTBED_UNITS_DIR}/kel_kickstart.map)
 target_link_options(kel_kickstart PRIVATE -Wl,-Map=${KICKSTART_LINK_MAP})
 list(APPEND TESTBED_PROGRAMS kel_kickstart)

@@ -80,6 +80,7 @@ void World::addEntity(const std::string& key, KelObjectPtr object)
 {
     if (!mMap.insert(EntityMap::value_type(key, object)).second)
         throw KelExcep("duplicate entity identifier detected: " + key);
+    mDeparted.erase(object.get());
     mTree->insert(object);
 }
 
@@ -91,6 +92,7 @@ void World::removeEntity(const std::string& key)
     KelObjectPtr object = i->second;
     mTree->remove(object);
     mMap.erase(i);
+    mDeparted.insert(object.get());
     retiredObjects().push_back(object);
 }
 

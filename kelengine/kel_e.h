@@ -4,6 +4,7 @@
 // tree, the pathing grid and the sensory managers.
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <OGRE/OgreAxisAlignedBox.h>
@@ -40,6 +41,8 @@ public:
     // Takes the object out of the registry and the tree; it stays valid until the process ends.
     void removeEntity(const std::string& key);
     KelObjectPtr getEntity(const std::string& key);
+    // True for an object taken out of this world with removeEntity and not added again.
+    bool hasLeft(const KelObject* object) const { return mDeparted.count(object) != 0; }
     void addEntityToTree(KelObjectPtr object);
     void removeEntityFromTree(KelObjectPtr object);
 
@@ -74,6 +77,7 @@ private:
     Pathfinder mPath;
     SensoryManagerFactory mSensoryMangerFactory;
     std::map<std::string, SensoryManager*> mManagers;
+    std::set<const KelObject*> mDeparted;
 
     static World* sW;
 };

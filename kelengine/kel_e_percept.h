@@ -7,6 +7,7 @@
 #include <OGRE/OgreVector.h>
 
 #include "classes.h"
+#include "kelengine/kel_e_tick.h"
 
 namespace Kel
 {
@@ -16,7 +17,11 @@ namespace Kel
 class Percept
 {
 public:
-    Percept(uint id, KelObject* parent, const Ogre::Vector3& pos, const std::string& type);
+    // Valid from minus to plus infinity: a percept holds until it is replaced.
+    Percept(uint id, KelObject* parent, const Ogre::Vector3& pos, const std::string& type)
+        : mId(id), mParent(parent), mPos(pos), mStart(Tick::SINCE_LAST_TICK), mEnd(Tick::UP_TO_NOW), mType(type)
+    {
+    }
 
     uint getId() const { return mId; }
     KelObject* getParent() const { return mParent; }

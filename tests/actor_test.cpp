@@ -14,8 +14,8 @@
 #include "kelengine/kel_e_senses.h"
 #include "kelengine/kel_g.h"
 #include "kelengine/kel_m_exception.h"
-#include "support/test_models.h"
-#include "support/test_world.h"
+#include "tests/support/model_files_world_test.h"
+#include "tests/support/test_models.h"
 
 namespace
 {
@@ -50,7 +50,7 @@ std::vector<uint> ids(const PerceptList& list)
 }
 }
 
-class ActorTest : public WorldTest
+class ActorTest : public ModelFilesWorldTest
 {
 protected:
     // An actor registered in the world under its name, as the scenarios do.
@@ -306,6 +306,52 @@ TEST_F(ActorTest, ActorOutsideTheWorldKeepsOnlyTheLatestDelivery)
     EXPECT_EQ(ids(actor->getAllPercepts()), (std::vector<uint>{99, 1099}));
 }
 
+// Only an actor that was in the world and has left it (a killed one, which the
+// clearing pass no longer reaches) drops older deliveries; every other actor
+// keeps both lists of two deliveries without a clearSenses in between.
+struct WorldStanding
+{
+    const char* name;
+    const char* key; // registered under this key, or not at all when null
+    bool removed;
+    bool placedAgain;
+    size_t kept;
+};
+
+class ActorStandingTest : public ActorTest, public testing::WithParamInterface<WorldStanding>
+{
+};
+
+TEST_P(ActorStandingTest, TwoDeliveriesWithoutClearing)
+{
+    const WorldStanding& standing = GetParam();
+    Actor* actor = new Actor("actor00", Ogre::Vector3::ZERO, IDENTITY, "default");
+    KelObjectPtr owner(actor);
+    if (standing.key)
+        world()->addEntity(standing.key, owner);
+    if (standing.removed)
+        world()->removeEntity(standing.key);
+    if (standing.placedAgain)
+        world()->addEntity(standing.key, owner);
+
+    PerceptList first = {perceptAt(10, 1), perceptAt(11, 2)};
+    actor->updateSenses("Sight", first);
+    PerceptList second = {perceptAt(12, 3), perceptAt(13, 4), perceptAt(14, 5)};
+    actor->updateSenses("Sight", second);
+    EXPECT_EQ(actor->getAllPercepts().size(), standing.kept);
+    EXPECT_EQ(ids(actor->getAllPercepts()).back(), 14u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Standings, ActorStandingTest,
+    testing::Values(WorldStanding{"NeverPlaced", nullptr, false, false, 5},
+                    WorldStanding{"PlacedUnderItsName", "actor00", false, false, 5},
+                    WorldStanding{"PlacedUnderAnotherKey", "someone", false, false, 5},
+                    WorldStanding{"LeftTheWorld", "actor00", true, false, 3},
+                    WorldStanding{"LeftUnderAnotherKey", "someone", true, false, 3},
+                    WorldStanding{"LeftAndPlacedAgain", "actor00", true, true, 5}),
+    [](const testing::TestParamInfo<WorldStanding>& info) { return std::string(info.param.name); });
+
 TEST_F(ActorTest, OffersItsOwnSightPerceptOnlyForSight)
 {
     Kel::IdServer::get()->next();
@@ -363,7 +409,6 @@ TEST_F(ActorTest, DestructionAfterTheWorldIsGoneReachesNoManager)
     Actor* actor = new Actor("actor00", Ogre::Vector3::ZERO, IDENTITY, "default");
     Kel::World::destroy();
     delete actor;  // the sanitizer build would report a use of the deleted manager
-    Kel::World::init(Kel::SensoryManagerFactory());
 }
 
 TEST_F(ActorTest, WorldDestructionRunsNoActorDestructor)
@@ -374,18 +419,17 @@ TEST_F(ActorTest, WorldDestructionRunsNoActorDestructor)
     Kel::World::destroy();
     // Both actors are still valid objects.
     EXPECT_EQ(removed->getId(), "actor01");
-    Kel::World::init(Kel::SensoryManagerFactory());
 }
 
 // Runs only with a display (ctest runs it under Xvfb): the circle goes to the 3D engine's queue.
-class ActorWindowTest : public WorldTest
+class ActorWindowTest : public ModelFilesWorldTest
 {
 protected:
     void SetUp() override
     {
         if (!std::getenv("DISPLAY"))
             GTEST_SKIP() << "needs a display";
-        WorldTest::SetUp();
+        ModelFilesWorldTest::SetUp();
         ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
         testing::internal::CaptureStdout();
         Kel::Kel3dEngine::init();
@@ -400,7 +444,7 @@ protected:
         Kel::Kel3dEngine::destroy();
         testing::internal::GetCapturedStdout();
         SDL_Quit();
-        WorldTest::TearDown();
+        ModelFilesWorldTest::TearDown();
     }
 };
 

@@ -13,7 +13,7 @@
 #include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_senses.h"
 #include "loadWorld.h"
-#include "support/test_world.h"
+#include "tests/support/model_files_world_test.h"
 
 // The scenario unit is a program's own and not part of the core library;
 // this test program links it in the only way that needs no build change.
@@ -48,7 +48,7 @@ uint perceptId(const KelObjectPtr& o)
 }
 }
 
-class CrowdTest : public WorldTest
+class CrowdTest : public ModelFilesWorldTest
 {
 protected:
     std::string load()

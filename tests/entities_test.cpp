@@ -14,7 +14,7 @@
 #include "kelengine/kel_g_model.h"
 #include "kelengine/kel_g_model_factory.h"
 #include "kelengine/kel_m_exception.h"
-#include "support/test_world.h"
+#include "tests/support/model_files_world_test.h"
 #include "worldSetUp.h"
 
 namespace
@@ -67,7 +67,7 @@ Faces facesOf(Kel::KelObject& o)
 }
 }
 
-class EntitiesTest : public WorldTest
+class EntitiesTest : public ModelFilesWorldTest
 {
 };
 
@@ -309,7 +309,7 @@ TEST_F(EntitiesTest, PathDisplayDrawsNothingWhenNoCellIsPassable)
     EXPECT_TRUE(display.getDrawnCellCentres().empty());
 }
 
-class PreludeTest : public WorldTest
+class PreludeTest : public ModelFilesWorldTest
 {
 protected:
     std::string runPrelude()

@@ -6,7 +6,7 @@
 #include "actor.h"
 #include "entityMonster.h"
 #include "kelengine/kel_e_order.h"
-#include "support/test_world.h"
+#include "tests/support/model_files_world_test.h"
 
 namespace
 {
@@ -17,7 +17,7 @@ const uint TICK = 100000;
 const uint BEFORE_WRAP = 4294967296u - 256000u;
 }
 
-class MonsterTest : public WorldTest, public testing::WithParamInterface<uint>
+class MonsterTest : public ModelFilesWorldTest, public testing::WithParamInterface<uint>
 {
 protected:
     EntityMonster* placeMonster(const std::string& name, const Ogre::Vector3& pos)
@@ -253,6 +253,30 @@ TEST_F(MonsterTest, MonsterThatKillsLeavesCombatAndKeepsItsFinishedOrder)
     monster->updateState();
     EXPECT_NE(monster->getCurrentOrder(), finished);
     EXPECT_EQ(monster->getOpponent(), static_cast<Kel::ExtensionCombat*>(second));
+}
+
+TEST_F(MonsterTest, KilledActorHoldsOnlyTheLatestDeliveryOfItsSight)
+{
+    EntityMonster* monster = placeMonster("monster0", Ogre::Vector3(5, 5, 0));
+    Actor* actor = placeActor("actor00", Ogre::Vector3(5, 5, 0));
+    actor->setNextOrder(Kel::OrderPtr(new Kel::OrderAttack(actor, monster)));
+    actor->setCurrentOrder(Kel::OrderPtr());
+    actor->setCurrentLife(0.01f);
+    for (int tick = 0; tick < 7; ++tick)
+    {
+        nextTick();
+        monster->updateState();
+    }
+    ASSERT_FALSE(world()->getEntity("actor00"));
+    // Still a sensor of the sight manager, but never cleared again: each tick
+    // the monster's one percept replaces the last delivery.
+    for (int tick = 0; tick < 50; ++tick)
+    {
+        nextTick();
+        world()->updateSenses();
+        ASSERT_EQ(actor->getAllPercepts().size(), 1u);
+    }
+    EXPECT_EQ(actor->getAllPercepts().front().getParent(), static_cast<Kel::KelObject*>(monster));
 }
 
 TEST_F(MonsterTest, NeverHeals)

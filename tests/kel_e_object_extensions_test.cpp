@@ -8,8 +8,8 @@
 #include "kelengine/kel_e_object_extensions.h"
 #include "kelengine/kel_e_tick.h"
 #include "kelengine/kel_m_exception.h"
-#include "support/test_clock.h"
-#include "support/test_fighter.h"
+#include "tests/support/test_clock.h"
+#include "tests/support/test_fighter.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_e_octree.h"
 #include "kelengine/kel_m_math.h"
-#include "support/walls.h"
+#include "tests/support/walls.h"
 
 using Kel::GTree;
 

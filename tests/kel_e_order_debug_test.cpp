@@ -9,9 +9,9 @@
 
 #include "kelengine/kel_e_order.h"
 #include "tests/support/test_entities.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/test_entity_world_test.h"
 
-TEST_F(WorldTest, BlowPrintsTwoLines)
+TEST_F(TestEntityWorldTest, BlowPrintsTwoLines)
 {
     TestEntity* a = add("a", Ogre::Vector3(20, 20, 0), TestFaces::COMBAT, 1.0f);
     TestEntity* t = add("t", Ogre::Vector3(20, 20, 0), TestFaces::COMBAT, 1.0f);

@@ -15,7 +15,7 @@
 #include "kelengine/kel_m_exception.h"
 #include "kelengine/kel_m_random.h"
 #include "tests/support/test_entities.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/test_entity_world_test.h"
 
 namespace
 {
@@ -55,7 +55,7 @@ std::vector<std::string> eventsWithout(const std::string& what)
     return kept;
 }
 
-class OrderTest : public WorldTest
+class OrderTest : public TestEntityWorldTest
 {
 protected:
     TestEntity* fighter(const std::string& name, const Ogre::Vector3& pos = Ogre::Vector3(20, 20, 0))

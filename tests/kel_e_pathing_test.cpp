@@ -17,7 +17,7 @@
 #include "kelengine/kel_m_exception.h"
 #include "kelengine/kel_m_heap.h"
 #include "kelengine/kel_m_math.h"
-#include "support/walls.h"
+#include "tests/support/walls.h"
 
 using Kel::Pathfinder;
 

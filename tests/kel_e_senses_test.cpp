@@ -11,16 +11,16 @@
 #include "kelengine/kel_e_senses.h"
 #include "kelengine/kel_m_exception.h"
 #include "tests/support/test_entities.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/test_entity_world_test.h"
 
 namespace
 {
-class SightTest : public WorldTest
+class SightTest : public TestEntityWorldTest
 {
 protected:
     void SetUp() override
     {
-        WorldTest::SetUp();
+        TestEntityWorldTest::SetUp();
         sight = world()->getSensorManager("Sight");
     }
 

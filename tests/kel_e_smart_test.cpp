@@ -8,11 +8,11 @@
 #include "kelengine/kel_e_order.h"
 #include "kelengine/kel_m_exception.h"
 #include "tests/support/test_entities.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/test_entity_world_test.h"
 
 namespace
 {
-class SmartTest : public WorldTest
+class SmartTest : public TestEntityWorldTest
 {
 protected:
     TestEntity* body()

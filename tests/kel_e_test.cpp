@@ -13,10 +13,15 @@
 #include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_m_exception.h"
 #include "tests/support/test_entities.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/test_entity_world_test.h"
 
 namespace
 {
+// The world's own tests.
+class WorldTest : public TestEntityWorldTest
+{
+};
+
 // The keys that the pass visited, in order.
 std::vector<std::string> visitedKeys()
 {
@@ -162,7 +167,6 @@ TEST_F(WorldTest, RemovedObjectsStayValidAndShutDownDestroysNoEntity)
     EXPECT_EQ(nullptr, Kel::World::get());
     EXPECT_EQ(destroyedBefore, TestEntity::destroyed());
     EXPECT_EQ("gone", gone->getId());
-    Kel::World::init(Kel::SensoryManagerFactory());
 }
 
 TEST_F(WorldTest, SightIsMadeOnceAndOtherSensesNever)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kelengine/kel_e_tick.h"
-#include "support/test_clock.h"
+#include "tests/support/test_clock.h"
 
 namespace
 {

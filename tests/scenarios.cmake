@@ -9,10 +9,8 @@ function(testbed_scenario_test scenario core)
   set(name scenario_${scenario}_test)
   add_executable(${name} ${SCENARIO_TEST_SOURCE} ${scenario_source})
   string(TOUPPER ${scenario} upper)
-  target_compile_definitions(${name} PRIVATE SCENARIO_UNDER_TEST_${upper}=1
-                                             TESTBED_MODELS_DIR="${TESTBED_MODELS_DIR}")
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${core} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE SCENARIO_UNDER_TEST_${upper}=1)
+  target_link_libraries(${name} PRIVATE ${core} testbed_headless GTest::gtest GTest::gtest_main)
   # One CTest entry per scenario program: the labels list passes through set_tests_properties intact.
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "unit;sanitized")

@@ -2,8 +2,6 @@
 // Compiled once per scenario (SCENARIO_UNDER_TEST_<NAME>) and linked with that scenario's unit,
 // since every scenario defines Kel::loadWorld.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -23,10 +21,9 @@
 #include "kelengine/kel_e_object_extensions.h"
 #include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_tick.h"
-#include "kelengine/kel_m_idserver.h"
-#include "kelengine/kel_m_random.h"
 #include "loadWorld.h"
 #include "tests/scenarios/scenario_expectations.h"
+#include "tests/support/model_files_world_test.h"
 #include "worldSetUp.h"
 
 namespace
@@ -34,25 +31,6 @@ namespace
 const unsigned SCENARIO_SEED = 4242;
 const uint FIRST_TICK = 1000000;
 const uint TICK_LENGTH = 20000;
-
-// The engine's singletons without a window, the clock at its start values and rand seeded.
-void startEngine(unsigned seed)
-{
-    ASSERT_EQ(0, chdir(TESTBED_MODELS_DIR));
-    Kel::Tick::reset();
-    Kel::Random::init();
-    srand(seed);
-    Kel::IdServer::init();
-    Kel::World::init(Kel::SensoryManagerFactory());
-}
-
-void stopEngine()
-{
-    Kel::World::destroy();
-    Kel::IdServer::destroy();
-    Kel::Random::destroy();
-    Kel::Tick::reset();
-}
 
 Kel::KelObject* object(const std::string& key)
 {
@@ -92,17 +70,19 @@ GoalSymbolSelect* goalOn(AgentSpreading* agent, const Selector* selector)
     return 0;
 }
 
-class ScenarioTest : public testing::Test
+// The scenario loaded in a fresh engine, run from the model files' folder with rand seeded.
+class ScenarioTest : public ModelFilesWorldTest
 {
 protected:
+    ScenarioTest() : ModelFilesWorldTest(SCENARIO_SEED) {}
+
     void SetUp() override
     {
-        startEngine(SCENARIO_SEED);
+        ModelFilesWorldTest::SetUp();
         Kel::loadWorld();
         Kel::World::get()->updatePathingMap();
         mNow = FIRST_TICK;
     }
-    void TearDown() override { stopEngine(); }
 
     void tick()
     {
@@ -315,8 +295,7 @@ TEST_F(ScenarioTest, WeightsOfOneAndOneBehaveAsThePlainActor)
     const int ticks = 1500;
     std::vector<std::string> plain = traceRun(ticks, mNow);
 
-    stopEngine();
-    startEngine(SCENARIO_SEED);
+    restartEngine();
     loadPairWithWeightedActors();
     Kel::World::get()->updatePathingMap();
     std::vector<std::string> weighted = traceRun(ticks, mNow);
@@ -336,8 +315,7 @@ TEST_F(ScenarioTest, WeightsOfOneAndOneBehaveAsThePlainActor)
 // console line, in creation order.
 TEST_F(ScenarioTest, CreationLinesFallInsideTheSetUpLine)
 {
-    stopEngine();
-    startEngine(SCENARIO_SEED);
+    restartEngine();
     testing::internal::CaptureStdout();
     Kel::loadWorld();
     std::string out = testing::internal::GetCapturedStdout();

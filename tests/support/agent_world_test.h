@@ -1,7 +1,6 @@
 #ifndef TESTS_SUPPORT_AGENT_WORLD_TEST_H
 #define TESTS_SUPPORT_AGENT_WORLD_TEST_H
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/support/agent_body.h"
@@ -11,11 +10,12 @@
 class AgentWorldTest : public FreshWorldTest
 {
 protected:
+    AgentWorldTest() : FreshWorldTest(1) {}
+
     void SetUp() override
     {
         FreshWorldTest::SetUp();
         world()->updatePathingMap();
-        srand(1);
     }
 
     // A body registered in the world under its name; the world owns it.

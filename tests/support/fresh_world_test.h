@@ -1,37 +1,37 @@
 #ifndef TESTS_SUPPORT_FRESH_WORLD_TEST_H
 #define TESTS_SUPPORT_FRESH_WORLD_TEST_H
-// The base of the world fixtures: every test starts with the clock at its start
-// values, a random source, a fresh identifier server and an empty world (with
-// the default sensory manager factory), and all of it is torn down afterwards.
-// The random source seeds from the time: fixtures or tests that draw seed rand.
+// The base of the world fixtures: every test runs in a headless engine of its
+// own (the clock at its start values, a random source, a fresh identifier
+// server and an empty world), torn down afterwards. Without a seed rand is
+// seeded from the time: fixtures or tests that draw pass one or seed rand.
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
-#include "kelengine/kel_e.h"
-#include "kelengine/kel_e_senses.h"
-#include "kelengine/kel_e_tick.h"
-#include "kelengine/kel_m_idserver.h"
-#include "kelengine/kel_m_random.h"
+#include "tests/support/headless_engine.h"
 
 class FreshWorldTest : public testing::Test
 {
 protected:
-    void SetUp() override
+    FreshWorldTest() = default;
+    explicit FreshWorldTest(unsigned seed) : mSeed(seed) {}
+
+    void SetUp() override { mEngine.emplace(mSeed); }
+    void TearDown() override { mEngine.reset(); }
+
+    // The engine stopped and started afresh, with the same seed.
+    void restartEngine()
     {
-        Kel::Tick::reset();
-        Kel::Random::init();
-        Kel::IdServer::init();
-        Kel::World::init(Kel::SensoryManagerFactory());
-    }
-    void TearDown() override
-    {
-        Kel::World::destroy();
-        Kel::IdServer::destroy();
-        Kel::Random::destroy();
-        Kel::Tick::reset();
+        mEngine.reset();
+        mEngine.emplace(mSeed);
     }
 
-    static Kel::World* world() { return Kel::World::get(); }
+    static Kel::World* world() { return HeadlessEngine::world(); }
+
+private:
+    std::optional<unsigned> mSeed;
+    std::optional<HeadlessEngine> mEngine;
 };
 
 #endif

@@ -1,4 +1,4 @@
-#include "support/walls.h"
+#include "tests/support/walls.h"
 
 #include <boost/any.hpp>
 

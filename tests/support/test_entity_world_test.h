@@ -1,14 +1,15 @@
-#ifndef TESTS_SUPPORT_WORLD_FIXTURE_H
-#define TESTS_SUPPORT_WORLD_FIXTURE_H
-// A fresh world for tests of the test entities, with their event log emptied.
-// Tests that draw call srand themselves. Header-only, like the test entities.
+#ifndef TESTS_SUPPORT_TEST_ENTITY_WORLD_TEST_H
+#define TESTS_SUPPORT_TEST_ENTITY_WORLD_TEST_H
+// A fresh world for tests of the engine through test entities, with their
+// event log emptied. Tests that draw call srand themselves. Header-only, like
+// the test entities.
 
 #include <string>
 
 #include "tests/support/fresh_world_test.h"
 #include "tests/support/test_entities.h"
 
-class WorldTest : public FreshWorldTest
+class TestEntityWorldTest : public FreshWorldTest
 {
 protected:
     void SetUp() override
