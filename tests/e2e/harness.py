@@ -28,6 +28,8 @@ import tempfile
 import time
 import zlib
 
+import x11
+
 SCREEN_SIZE = 1280
 WINDOW_SIZE = 1200
 # -noreset: by default the server resets when its last client leaves (the display probe
@@ -36,6 +38,9 @@ XVFB_SERVER_ARGS = "-screen 0 %dx%dx24 -noreset" % (SCREEN_SIZE, SCREEN_SIZE)
 # Set in the environment of the re-executed harness once it runs under xvfb-run.
 UNDER_XVFB_VARIABLE = "KEL_E2E_UNDER_XVFB"
 XVFB_ATTEMPTS = 3
+# How long a wait for the program may last: generous, so that a slow start on a loaded machine
+# is never taken for a failure; a stuck program still fails well before CTest's limit.
+WAIT_SECONDS = 60
 
 
 class Failure(Exception):
@@ -178,7 +183,9 @@ def check_point(picture, x, y, lit, colour=None, radius=1):
 class Run:
     """One run of a program. Use as a context manager: the program never outlives it."""
 
-    def __init__(self, program, workdir, env=None, artefacts=None):
+    def __init__(self, program, workdir, env=None, artefacts=None, paused_start=False):
+        """paused_start: the harness maps the program's window itself, Space pressed into it
+        first, so that the program is paused before its first tick (see start_paused)."""
         self.program = os.path.abspath(program)
         self.name = os.path.basename(program)
         self.workdir = workdir
@@ -188,8 +195,16 @@ class Run:
         self.process = None
         self.shots = 0
         self.returncode = None
+        self.paused_start = paused_start
+        self._first_map = None
 
     def __enter__(self):
+        if self.paused_start:
+            try:
+                self._first_map = x11.FirstMap(self.env["DISPLAY"])
+            except RuntimeError as error:
+                raise Failure(str(error))
+            self._first_map.move_pointer(WINDOW_SIZE // 2, WINDOW_SIZE // 2)
         self.stdout_path = os.path.join(self.artefacts, self.name + ".stdout")
         self.stderr_path = os.path.join(self.artefacts, self.name + ".stderr")
         self._stdout = open(self.stdout_path, "wb")
@@ -200,6 +215,8 @@ class Run:
         return self
 
     def __exit__(self, *exc):
+        if self._first_map:
+            self._first_map.close()
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
@@ -219,17 +236,30 @@ class Run:
         return self.process.poll() is None
 
     def wait_for(self, condition, timeout, what):
+        check = self.waiting_check(timeout, what)
+        while not condition():
+            check()
+            time.sleep(0.05)
+
+    def waiting_check(self, timeout, what):
+        """A function that fails once the program has ended or timeout seconds have passed."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
+
+        def check():
             if not self.running():
                 raise Failure("%s ended (status %s) while waiting for %s\nstdout:\n%s\nstderr:\n%s"
                               % (self.name, self.process.returncode, what, self.stdout(), self.stderr()))
-            time.sleep(0.05)
-        raise Failure("timed out after %gs waiting for %s\nstdout:\n%s" % (timeout, what, self.stdout()))
+            if time.monotonic() >= deadline:
+                raise Failure("timed out after %gs waiting for %s\nstdout:\n%s" % (timeout, what, self.stdout()))
+        return check
 
-    def wait_window(self, timeout=30):
+    def map_window_paused(self, timeout=WAIT_SECONDS):
+        """For a run with paused_start: maps the program's window with Space pressed into it."""
+        self._first_map.serve(["space"], self.waiting_check(timeout, "the window of " + self.name))
+        self._first_map.close()
+        self._first_map = None
+
+    def wait_window(self, timeout=WAIT_SECONDS):
         """Waits for the program's window (SDL names its class after the program)."""
         found = []
 
@@ -244,7 +274,7 @@ class Run:
         xdotool(self.env, "mousemove", str(WINDOW_SIZE // 2), str(WINDOW_SIZE // 2))
         return found[0]
 
-    def wait_output(self, pattern, timeout=30):
+    def wait_output(self, pattern, timeout=WAIT_SECONDS):
         regex = re.compile(pattern)
         self.wait_for(lambda: regex.search(self.stdout()), timeout, "output matching %r" % pattern)
 
@@ -259,7 +289,7 @@ class Run:
                        env=self.env, check=True, capture_output=True)
         return Picture(path)
 
-    def wait_exit(self, timeout=20):
+    def wait_exit(self, timeout=WAIT_SECONDS):
         """The exit status; a program still running after timeout is killed and the check fails."""
         try:
             self.returncode = self.process.wait(timeout=timeout)
@@ -355,46 +385,84 @@ def run_checks(checks, artefacts):
 SET_UP_DONE = r"loading world.*\.\.\.done\n"
 
 
-def start_running(run, timeout=30, ready=SET_UP_DONE):
+def start_running(run, timeout=WAIT_SECONDS, ready=SET_UP_DONE):
     """Waits for the window and then for the output that says the scenario is set up."""
     run.wait_window(timeout)
     run.wait_output(ready, timeout)
 
 
-def start_paused(run, timeout=30, ready=SET_UP_DONE):
-    """Presses Space as soon as the window is there, then waits for the set-up output.
-
-    The release waits in the event queue until the frame loop reads it, so the program pauses
-    within its first ticks: the paused picture shows the scenario close to how it was set up.
+def start_paused(run, timeout=WAIT_SECONDS, ready=SET_UP_DONE):
+    """For a run with paused_start: maps the window with Space pressed into it, then waits for
+    the set-up output. The program reads the Space before its first tick, so its pictures show
+    the scenario exactly as it was set up, however busy the machine is. Returns the window.
     """
-    run.wait_window(timeout)
-    run.key("space")
+    run.map_window_paused(timeout)
+    window = run.wait_window(timeout)
     run.wait_output(ready, timeout)
+    return window
 
 
-def pause_and_resume(run, paused_for, resumed_for, already_paused=False):
-    """Pauses with space, takes two pictures paused_for seconds apart, resumes and takes a third.
+# Pictures are taken this far apart (seconds) while the harness watches the screen.
+SHOT_INTERVAL = 0.3
+# A pause takes hold at the frame loop's next read of input: the frame under way when Space
+# came may still be drawn, and one more while the X server catches up with its queues.
+FRAMES_AFTER_PAUSE = 2
 
-    Returns the pictures (first paused, second paused, resumed).
+
+def drawn(picture):
+    """Something is drawn: the window stays black until the program's first frame."""
+    return max(picture.pixels) > 60
+
+
+def wait_still(run, still_for, changes_allowed=FRAMES_AFTER_PAUSE, timeout=WAIT_SECONDS):
+    """After a pause, waits until the picture has stood still for still_for seconds.
+
+    From the first drawn picture on, the picture may change at most changes_allowed times
+    (frames drawn before the pause took hold). Returns the first and the last picture of the
+    still stretch.
+    """
+    check = run.waiting_check(timeout, "the picture to stand still")
+    still, since, changes = None, None, 0
+    while True:
+        shot = run.screenshot("paused")
+        now = time.monotonic()
+        if drawn(shot):
+            if still is None:
+                still, since = shot, now
+            elif not shot.same_as(still):
+                changes += 1
+                if changes > changes_allowed:
+                    raise Failure("the picture changed while paused: %s, %s" % (still.path, shot.path))
+                still, since = shot, now
+            elif now - since >= still_for:
+                return still, shot
+        check()
+        time.sleep(SHOT_INTERVAL)
+
+
+def wait_moved(run, since, timeout=WAIT_SECONDS):
+    """After resuming, waits for the first picture that differs from since."""
+    check = run.waiting_check(timeout, "the picture to change after resuming from %s" % since.path)
+    while True:
+        shot = run.screenshot("resumed")
+        if not shot.same_as(since):
+            return shot
+        check()
+        time.sleep(SHOT_INTERVAL)
+
+
+def pause_and_resume(run, paused_for, already_paused=False):
+    """Pauses with Space, waits until the picture has stood still for paused_for seconds, resumes
+    and waits until it moves. already_paused: the run was started with start_paused, so nothing
+    may move from its first frame on.
+
+    Returns the pictures (first paused, last paused, resumed).
     """
     if not already_paused:
         run.key("space")
-    time.sleep(0.7)
-    paused_first = run.screenshot("paused-1")
-    time.sleep(paused_for)
-    paused_second = run.screenshot("paused-2")
+    paused_first, paused_second = wait_still(run, paused_for, 0 if already_paused else FRAMES_AFTER_PAUSE)
     run.key("space")
-    time.sleep(resumed_for)
-    resumed = run.screenshot("resumed")
-    return paused_first, paused_second, resumed
-
-
-def check_pause_held(paused_first, paused_second, resumed):
-    """The picture stood still while paused and moved again after resuming."""
-    if not paused_first.same_as(paused_second):
-        raise Failure("the picture changed while paused: %s, %s" % (paused_first.path, paused_second.path))
-    if resumed.same_as(paused_second):
-        raise Failure("the picture did not change after resuming: %s" % resumed.path)
+    return paused_first, paused_second, wait_moved(run, paused_second)
 
 
 def check_clean_end(run, check_output=None):

@@ -66,41 +66,62 @@ def check_furniture(shot, monsters=MONSTERS):
         check_point(shot, x, y, lit=True, colour=red, radius=2)
 
 
+def check_actors_drawn(shot):
+    """Actors are drawn (a cube covers about 4 by 4 world units); returns where."""
+    points = set(actor_pixels(shot))
+    if len(points) < 30:
+        raise Failure("too few actor pixels (%d) in %s" % (len(points), shot.path))
+    return points
+
+
+def spread_out(before, later):
+    """The actors walk: most of what is drawn in their colour has moved since the start (before:
+    where it was), and some stand far from every start."""
+    after = check_actors_drawn(later)
+    return len(after - before) >= len(after) // 2 and len(far_from_starts(after, 40)) >= 30
+
+
+# Wall-clock seconds the actors get to spread out: about three of the crowd's time are needed,
+# and its clock runs slow when frames take longer than its longest tick.
+SPREAD_TIMEOUT = 90
+
+
 def case_normal(args, artefacts):
-    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
-        harness.start_running(run, START_TIMEOUT)
-        time.sleep(0.3)
-        first = run.screenshot("start")
-        time.sleep(3.0)
-        later = run.screenshot("later")
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts,
+                     paused_start=True) as run:
+        # The start is looked at paused: on a busy machine an actor could otherwise already
+        # stand on a monster, fighting it, when the picture is taken.
+        harness.start_paused(run, START_TIMEOUT)
+        first, _ = harness.wait_still(run, 0.5, changes_allowed=0)
+        check_furniture(first)
+        before = check_actors_drawn(first)
+        strays = far_from_starts(before, 4)
+        if strays:
+            raise Failure("actors drawn away from their starts before the first tick, at %s: %s"
+                          % (strays[:5], first.path))
+        run.key("space")
+        # While they walk, every picture shows the furniture and the unreachable monsters.
+        check = run.waiting_check(SPREAD_TIMEOUT, "the actors to spread out from their starts")
+        while True:
+            later = run.screenshot("later")
+            check_furniture(later, UNREACHABLE_MONSTERS)
+            if spread_out(before, later):
+                break
+            check()
+            time.sleep(harness.SHOT_INTERVAL)
         run.key("Escape")
         run.wait_exit()
     check_clean_end(run)
-    check_furniture(first)
-    check_furniture(later, UNREACHABLE_MONSTERS)
-    # Actors are drawn (a cube covers about 4 by 4 world units), and they walk: most of
-    # what is drawn in their colour has moved between the two pictures.
-    before, after = set(actor_pixels(first)), set(actor_pixels(later))
-    for shot, points in ((first, before), (later, after)):
-        if len(points) < 30:
-            raise Failure("too few actor pixels (%d) in %s" % (len(points), shot.path))
-    if len(after - before) < len(after) // 2:
-        raise Failure("actors did not move: %d of %d actor pixels unchanged (%s, %s)"
-                      % (len(after & before), len(after), first.path, later.path))
-    # After three seconds some actors stand far from every start.
-    if len(far_from_starts(after, 40)) < 30:
-        raise Failure("actors did not spread out from their starts: %s" % later.path)
 
 
 def case_pause(args, artefacts):
     with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
         harness.start_running(run, START_TIMEOUT)
         time.sleep(1.0)
-        paused_first, paused_second, resumed = harness.pause_and_resume(run, paused_for=1.5, resumed_for=1.5)
+        paused_first, _, _ = harness.pause_and_resume(run, paused_for=1.5)
         run.key("Escape")
         run.wait_exit()
     check_clean_end(run)
-    harness.check_pause_held(paused_first, paused_second, resumed)
     check_furniture(paused_first, UNREACHABLE_MONSTERS)
 
 
@@ -108,7 +129,7 @@ def case_escape_while_paused(args, artefacts):
     with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
         harness.start_running(run, START_TIMEOUT)
         run.key("space")
-        time.sleep(0.5)
+        harness.wait_still(run, 0.5)
         run.key("Escape")
         run.wait_exit()
     check_clean_end(run)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """End-to-end tests of the hunt, treasure, fight and pair programs and of kel_kickstart.
 
-Each run pauses the program as soon as its window is there, checks in the paused picture that every
-object of the scenario is drawn where it stands, resumes, quits with Escape and checks the
+Each run starts the program paused, checks in the paused picture that every object of the scenario
+is drawn where it was set up, resumes, quits with Escape and checks the
 console lines and the exit status.
 
 Usage: test_scenarios.py SCENARIO --program PATH --models DIR
@@ -47,8 +47,9 @@ PAIR = [(ACTOR, 190, 0), (ACTOR, -190, 0)] + [
 
 SCENARIOS = {"hunt": HUNT, "treasure": TREASURE_SCENARIO, "fight": FIGHT, "pair": PAIR, "kickstart": PAIR}
 
-# How far an actor may have walked (world units) before the pause took hold.
-ACTOR_REACH = 25
+# Paused before its first tick, an actor is drawn where it was set up: its cube covers about
+# 4 by 4 world units around that point.
+ACTOR_REACH = 3
 
 
 def check_objects(shot, objects):
@@ -117,15 +118,14 @@ def check_kickstart_lines(text):
 def run_scenario(args, artefacts):
     objects = SCENARIOS[args.scenario]
     debug = args.scenario == "kickstart"
-    with harness.Run(args.program, args.models, harness.program_environment(), artefacts) as run:
-        # Paused as early as possible, before actors can walk onto (and pick up) treasures.
+    with harness.Run(args.program, args.models, harness.program_environment(), artefacts,
+                     paused_start=True) as run:
+        # Paused before the first tick, so no actor has walked onto (and picked up) a treasure.
         harness.start_paused(run, ready=r"Camera\[.*\n" if debug else harness.SET_UP_DONE)
-        paused_first, paused_second, resumed = harness.pause_and_resume(run, paused_for=0.7, resumed_for=1.0,
-                                                                        already_paused=True)
+        paused_first, _, _ = harness.pause_and_resume(run, paused_for=0.7, already_paused=True)
         run.key("Escape")
         run.wait_exit()
     check_clean_end(run, check_kickstart_lines if debug else None)
-    harness.check_pause_held(paused_first, paused_second, resumed)
     check_objects(paused_first, objects)
     if args.save_png:
         paused_first.save_png(args.save_png)
