@@ -28,9 +28,6 @@
 #include "scenarios/place.h"
 #include "worldSetUp.h"
 
-// The scenario unit belongs to a program and is not in the core library.
-#include "scenarios/crowd.cpp"
-
 namespace
 {
 const uint TICK_LENGTH = 50000;

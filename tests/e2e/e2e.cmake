@@ -35,5 +35,14 @@ endforeach()
 testbed_e2e_test(e2e_prelude_debug_lines ${TESTBED_E2E_DIR}/test_prelude.py debug_lines
                  testbed_prelude_fixture_debug)
 
-# Each program adds its own cases.
-include(${TESTBED_E2E_DIR}/crowd.cmake)
+# The actor's sight circle reaches the 3D engine's queue only with a window: its test runs
+# under a virtual display (without one it skips itself).
+find_program(TESTBED_XVFB_RUN xvfb-run REQUIRED)
+if(NOT TESTBED_SANITIZE)
+  add_test(NAME e2e_actor_sight_circle
+           COMMAND ${TESTBED_XVFB_RUN} -a -s "-screen 0 1280x1280x24"
+                   env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1
+                   $<TARGET_FILE:actor_test> --gtest_filter=ActorWindowTest.*)
+  set_tests_properties(e2e_actor_sight_circle PROPERTIES LABELS e2e TIMEOUT 120
+                       RESOURCE_LOCK testbed_e2e_display FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+endif()
