@@ -9,9 +9,6 @@ if(TESTBED_SANITIZE)
   set_tests_properties(e2e_crowd_sanitized_60s PROPERTIES LABELS sanitized TIMEOUT 400
                        RESOURCE_LOCK testbed_e2e_display)
 else()
-  # Frames per second of the crowd (run it under a display, as scripts/fps does the prelude's).
-  add_executable(testbed_crowd_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_ROOT}/scenarios/crowd.cpp)
-  target_link_libraries(testbed_crowd_fps PRIVATE testbed_core)
   foreach(case normal pause escape_while_paused)
     testbed_e2e_test(e2e_crowd_${case} ${TESTBED_CROWD_E2E_SCRIPT} ${case} ${TESTBED_PROGRAM_OF_crowd})
   endforeach()

@@ -25,10 +25,6 @@ testbed_e2e_fixture(testbed_prelude_fixture testbed_core)
 # main compiled with the debug printing on, linked with the engine built the same way.
 testbed_e2e_fixture(testbed_prelude_fixture_debug testbed_core_debug)
 
-# Frames per second of the prelude (scripts/fps runs it under Xvfb); not a test.
-add_executable(testbed_prelude_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_E2E_DIR}/prelude_scenario.cpp)
-target_link_libraries(testbed_prelude_fps PRIVATE testbed_core)
-
 foreach(case normal pause escape_while_paused missing_model no_display invalid_display no_window)
   testbed_e2e_test(e2e_prelude_${case} ${TESTBED_E2E_DIR}/test_prelude.py ${case} testbed_prelude_fixture)
 endforeach()
