@@ -6,6 +6,7 @@
 #include "entityPathDisplay.h"
 #include "entityWall.h"
 #include "kelengine/kel_e.h"
+#include "scenarios/layout.h"
 
 namespace Kel
 {
@@ -16,20 +17,13 @@ void beginWorldSetUp()
     std::cout << "(world at memory location: " << static_cast<const void*>(world) << ") ";
 
     const Ogre::Quaternion identity(1, 0, 0, 0);
-    world->addEntity("+x", new DummyEntity("+x", Ogre::Vector3(50, 0, 0), identity));
-    world->addEntity("-x", new DummyEntity("-x", Ogre::Vector3(-50, 0, 0), identity));
-    // Registered under another key than its name; nothing looks it up by either.
-    world->addEntity("+y1", new DummyEntity("+y", Ogre::Vector3(0, 50, 0), identity));
-    world->addEntity("-y", new DummyEntity("-y", Ogre::Vector3(0, -50, 0), identity));
-    world->addEntity("+z", new DummyEntity("+z", Ogre::Vector3(0, 0, 50), identity));
-    world->addEntity("-z", new DummyEntity("-z", Ogre::Vector3(0, 0, -50), identity));
+    for (const Layout::Marker& m : Layout::PRELUDE_MARKERS)
+        world->addEntity(m.key, new DummyEntity(m.name, Layout::positionOf(m), identity));
     world->addEntity("pathfinder_debug", new EntityPathDisplay("pathfinder_debug"));
-    world->addEntity("wall1", new EntityWall("wall1", Ogre::Vector3(0, 0, 0), 1, 100, 1));
-    world->addEntity("wall2", new EntityWall("wall2", Ogre::Vector3(-150, -50, 0), 100, 1, 1));
-    world->addEntity("wall3", new EntityWall("wall3", Ogre::Vector3(150, 50, 0), 100, 1, 1));
-    world->addEntity("wall4", new EntityWall("wall4", Ogre::Vector3(100, -100, 0), 50, 50, 1));
-    world->addEntity("wall5", new EntityWall("wall5", Ogre::Vector3(-100, 100, 0), 50, 50, 1));
-    world->addEntity("randomWalk", new MovingDummy("randomWalk", Ogre::Vector3(195, 20, 0), identity));
+    for (const Layout::Wall& w : Layout::PRELUDE_WALLS)
+        world->addEntity(w.key, new EntityWall(w.key, Layout::positionOf(w), w.width, w.depth, w.height));
+    const Layout::Spot& walker = Layout::RANDOM_WALKER;
+    world->addEntity(walker.key, new MovingDummy(walker.key, Layout::positionOf(walker), identity));
 }
 
 void endWorldSetUp()

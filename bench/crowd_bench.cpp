@@ -18,18 +18,15 @@
 #include <benchmark/benchmark.h>
 
 #include "actor.h"
-#include "entityMonster.h"
 #include "kelengine/kel_e.h"
 #include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_tick.h"
 #include "kelengine/kel_m_random.h"
 #include "loadWorld.h"
+#include "scenarios/place.h"
 #include "tests/support/headless_engine.h"
 #include "tests/support/model_files_directory.h"
 #include "worldSetUp.h"
-
-// The scenario unit belongs to a program and is not in the core library.
-#include "scenarios/crowd.cpp"
 
 namespace
 {
@@ -91,8 +88,7 @@ void spreadSetUp()
         std::snprintf(key, sizeof key, "actor%04d", i);
         world->addEntity(key, new Actor(key, spot, Ogre::Quaternion::IDENTITY, "default"));
     }
-    for (const Spot& m : MONSTERS)
-        world->addEntity(m.key, new EntityMonster(m.key, Ogre::Vector3(m.x, m.y, 0), 1.5f, 1.5f, 5.0f, 5.0f));
+    Place::monsters(Layout::CROWD_MONSTERS);
     Kel::endWorldSetUp();
 }
 

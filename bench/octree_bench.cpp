@@ -9,6 +9,7 @@
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_e_octree.h"
 #include "kelengine/kel_m_math.h"
+#include "scenarios/layout.h"
 
 namespace
 {
@@ -26,11 +27,8 @@ struct Scene
 
 void addWalls(std::vector<KelObjectPtr>& objects)
 {
-    objects.push_back(makeObject("wall1", Ogre::Vector3(0, 0, 0), Ogre::Vector3(0.5f, 50, 0.5f)));
-    objects.push_back(makeObject("wall2", Ogre::Vector3(-150, -50, 0), Ogre::Vector3(50, 0.5f, 0.5f)));
-    objects.push_back(makeObject("wall3", Ogre::Vector3(150, 50, 0), Ogre::Vector3(50, 0.5f, 0.5f)));
-    objects.push_back(makeObject("wall4", Ogre::Vector3(100, -100, 0), Ogre::Vector3(25, 25, 0.5f)));
-    objects.push_back(makeObject("wall5", Ogre::Vector3(-100, 100, 0), Ogre::Vector3(25, 25, 0.5f)));
+    for (const Layout::Wall& w : Layout::PRELUDE_WALLS)
+        objects.push_back(makeObject(w.key, Layout::positionOf(w), Layout::sizesOf(w) / 2));
 }
 
 // The tangible objects at the start of the crowd program; every actor queries around itself.
@@ -39,16 +37,14 @@ Scene crowdScene()
     Scene s;
     addWalls(s.objects);
     const Ogre::Vector3 actorHalf(0.5f, 0.5f, 0.5f), monsterHalf(1, 1, 1);
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < Layout::CROWD_ACTOR_COUNT; ++i)
     {
-        const Ogre::Vector3 pos = i == 1 ? Ogre::Vector3(-184, 97, 0) : i == 2 ? Ogre::Vector3(-127, 4, 0) : Ogre::Vector3(195, 20, 0);
+        const Ogre::Vector3 pos = Layout::positionOf(Layout::crowdActorStart(i));
         s.objects.push_back(makeObject("actor", pos, actorHalf));
         s.centres.push_back(pos);
     }
-    const Real monsters[10][2] = {{26, -37}, {-161, -33}, {-137, -5}, {-5, 8},   {-21, -174},
-                                  {-38, -5}, {-4, -104},  {-9, 33},   {-63, -87}, {164, -49}};
-    for (const auto& m : monsters)
-        s.objects.push_back(makeObject("monster", Ogre::Vector3(m[0], m[1], 0), monsterHalf));
+    for (const Layout::Monster& m : Layout::CROWD_MONSTERS)
+        s.objects.push_back(makeObject("monster", Layout::positionOf(m), monsterHalf));
     return s;
 }
 

@@ -14,6 +14,7 @@
 #include "kelengine/kel_e_octree.h"
 #include "kelengine/kel_e_pathing.h"
 #include "kelengine/kel_m_math.h"
+#include "scenarios/layout.h"
 
 namespace
 {
@@ -29,11 +30,8 @@ struct World
 {
     World() : tree(Kel::GTree::makeTree(-200, -200, -5, 200, 200, 5, 3, 20)), grid(-200, -200, -5, 200, 200, 5, 15, 15, 1)
     {
-        walls.push_back(makeWall(Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 100, 1)));
-        walls.push_back(makeWall(Ogre::Vector3(-150, -50, 0), Ogre::Vector3(100, 1, 1)));
-        walls.push_back(makeWall(Ogre::Vector3(150, 50, 0), Ogre::Vector3(100, 1, 1)));
-        walls.push_back(makeWall(Ogre::Vector3(100, -100, 0), Ogre::Vector3(50, 50, 1)));
-        walls.push_back(makeWall(Ogre::Vector3(-100, 100, 0), Ogre::Vector3(50, 50, 1)));
+        for (const Layout::Wall& w : Layout::PRELUDE_WALLS)
+            walls.push_back(makeWall(Layout::positionOf(w), Layout::sizesOf(w)));
         for (const KelObjectPtr& w : walls)
             tree->insert(w);
         grid.updatePathMap(tree.get());

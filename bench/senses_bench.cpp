@@ -23,6 +23,7 @@
 #include "kelengine/kel_e_senses.h"
 #include "kelengine/kel_m_idserver.h"
 #include "kelengine/kel_m_math.h"
+#include "scenarios/layout.h"
 #include "tests/support/headless_engine.h"
 
 namespace
@@ -78,30 +79,18 @@ Scene buildScene(int count, bool spread)
     scene.sight = Kel::World::get()->getSensorManager("Sight");
     const Ogre::Vector3 none(0, 0, 0);
 
-    const char* markers[] = {"+x", "-x", "+y1", "-y", "+z", "-z"};
-    const Ogre::Vector3 markerSpots[] = {Ogre::Vector3(50, 0, 0),  Ogre::Vector3(-50, 0, 0), Ogre::Vector3(0, 50, 0),
-                                         Ogre::Vector3(0, -50, 0), Ogre::Vector3(0, 0, 50),  Ogre::Vector3(0, 0, -50)};
-    for (int i = 0; i < 6; ++i)
-        place(scene, new Body(markers[i], markerSpots[i], Ogre::Vector3(1, 1, 1), false));
+    for (const Layout::Marker& m : Layout::PRELUDE_MARKERS)
+        place(scene, new Body(m.key, Layout::positionOf(m), Ogre::Vector3(1, 1, 1), false));
     place(scene, new Body("pathfinder_debug", none, none, false));
-    place(scene, new Body("randomWalk", Ogre::Vector3(195, 20, 0), Ogre::Vector3(1, 1, 1), false));
-
-    struct Wall
-    {
-        Ogre::Vector3 pos, size;
-    };
-    const Wall walls[] = {{Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 100, 1)},
-                          {Ogre::Vector3(-150, -50, 0), Ogre::Vector3(100, 1, 1)},
-                          {Ogre::Vector3(150, 50, 0), Ogre::Vector3(100, 1, 1)},
-                          {Ogre::Vector3(100, -100, 0), Ogre::Vector3(50, 50, 1)},
-                          {Ogre::Vector3(-100, 100, 0), Ogre::Vector3(50, 50, 1)}};
-    for (int i = 0; i < 5; ++i)
-        place(scene, new Body("wall" + std::to_string(i + 1), walls[i].pos, walls[i].size * 0.5f, true));
+    const Ogre::Vector3 walkerSpot = Layout::positionOf(Layout::RANDOM_WALKER);
+    place(scene, new Body(Layout::RANDOM_WALKER.key, walkerSpot, Ogre::Vector3(1, 1, 1), false));
+    for (const Layout::Wall& w : Layout::PRELUDE_WALLS)
+        place(scene, new Body(w.key, Layout::positionOf(w), Layout::sizesOf(w) * 0.5f, true));
 
     srand(1);
     for (int i = 0; i < count; ++i)
     {
-        Ogre::Vector3 spot(195, 20, 0);
+        Ogre::Vector3 spot = walkerSpot;
         if (spread)
             spot = Ogre::Vector3(-195 + 390.0f * rand() / RAND_MAX, -195 + 390.0f * rand() / RAND_MAX, 0);
         Body* sensor = new Body("actor" + std::to_string(10000 + i), spot, Ogre::Vector3(0.5f, 0.5f, 0.5f), true);
@@ -111,12 +100,8 @@ Scene buildScene(int count, bool spread)
         scene.sight->registerSensor(sensor);
     }
 
-    const Ogre::Vector3 monsters[] = {Ogre::Vector3(26, -37, 0),  Ogre::Vector3(-161, -33, 0), Ogre::Vector3(-137, -5, 0),
-                                      Ogre::Vector3(-5, 8, 0),    Ogre::Vector3(-21, -174, 0), Ogre::Vector3(-38, -5, 0),
-                                      Ogre::Vector3(-4, -104, 0), Ogre::Vector3(-9, 33, 0),    Ogre::Vector3(-63, -87, 0),
-                                      Ogre::Vector3(164, -49, 0)};
-    for (int i = 0; i < 10; ++i)
-        place(scene, new Body("monster" + std::to_string(i), monsters[i], Ogre::Vector3(1, 1, 1), true));
+    for (const Layout::Monster& m : Layout::CROWD_MONSTERS)
+        place(scene, new Body(m.key, Layout::positionOf(m), Ogre::Vector3(1, 1, 1), true));
     return scene;
 }
 

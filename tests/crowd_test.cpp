@@ -15,12 +15,9 @@
 #include "loadWorld.h"
 #include "tests/support/model_files_world_test.h"
 
-// The scenario unit is a program's own and not part of the core library;
-// this test program links it in the only way that needs no build change.
-#include "scenarios/crowd.cpp"
-
 namespace
 {
+// Typed out here, not taken from the scenario's tables: the test checks the scenario against them.
 const Ogre::Vector3 CROWD_START(195, 20, 0);
 
 struct ExpectedMonster

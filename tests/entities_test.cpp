@@ -349,6 +349,7 @@ TEST_F(PreludeTest, BuildsThirteenObjectsInKeyOrder)
 TEST_F(PreludeTest, PlacesEachObjectAsTheTableSays)
 {
     runPrelude();
+    // Typed out here, not taken from the prelude's tables: the test checks the prelude against them.
     const struct
     {
         const char* key;

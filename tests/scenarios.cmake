@@ -1,6 +1,10 @@
-# Every scenario defines Kel::loadWorld, so each one gets a test program of its own:
-# the shared scenario test source, compiled for that scenario, linked with its unit.
+# The scenario tests, made from the programs' list (TESTBED_SCENARIO_UNITS). Every scenario
+# defines Kel::loadWorld, so each one gets a test program of its own: the shared scenario test
+# source, compiled for that scenario, linked with its unit; and an end-to-end run of its program.
+# A scenario with tests of its own instead has its unit linked into tests/<unit>_test.cpp and
+# its end-to-end cases in e2e/<unit>.cmake.
 # The kickstart scenario belongs to the debug build and is tested against it.
+set(TESTBED_SCENARIOS_WITH_OWN_TESTS crowd)
 
 set(SCENARIO_TEST_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/scenario_test.cpp)
 
@@ -16,16 +20,18 @@ function(testbed_scenario_test scenario core)
   set_tests_properties(${name} PROPERTIES LABELS "unit;sanitized")
 endfunction()
 
-foreach(scenario hunt treasure fight pair)
-  testbed_scenario_test(${scenario} testbed_core)
+foreach(unit ${TESTBED_SCENARIO_UNITS})
+  if(unit IN_LIST TESTBED_SCENARIOS_WITH_OWN_TESTS)
+    target_sources(${unit}_test PRIVATE ${TESTBED_ROOT}/scenarios/${unit}.cpp)
+    include(${TESTBED_E2E_DIR}/${unit}.cmake)
+  else()
+    testbed_scenario_test(${unit} testbed_core)
+    # End to end under a virtual X server: the program paused, resumed, quit.
+    testbed_e2e_test(e2e_${unit} ${TESTBED_E2E_DIR}/test_scenarios.py ${unit} ${TESTBED_PROGRAM_OF_${unit}})
+  endif()
 endforeach()
 testbed_scenario_test(kickstart testbed_core_debug)
-
-# End to end under a virtual X server: each program and kel_kickstart, paused, resumed, quit.
-foreach(scenario hunt treasure fight pair)
-  testbed_e2e_test(e2e_${scenario} ${TESTBED_ROOT}/tests/e2e/test_scenarios.py ${scenario} testbed_${scenario})
-endforeach()
-testbed_e2e_test(e2e_kickstart ${TESTBED_ROOT}/tests/e2e/test_scenarios.py kickstart kel_kickstart)
+testbed_e2e_test(e2e_kickstart ${TESTBED_E2E_DIR}/test_scenarios.py kickstart kel_kickstart)
 
 # kel_kickstart takes the simple entities and the prelude from its own unit alone: their
 # copies in testbed_core_debug must never be pulled into the link.

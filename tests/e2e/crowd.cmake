@@ -1,28 +1,15 @@
-# End-to-end tests of testbed_crowd. The normal build runs its cases; the sanitizer build
-# runs the program for a minute and fails on any memory error, undefined behaviour or leak
-# of the testbed's own.
+# End-to-end tests of the crowd's program. The normal build runs its cases; the sanitizer
+# build runs the program for a minute and fails on any memory error, undefined behaviour or
+# leak of the testbed's own.
 set(TESTBED_CROWD_E2E_SCRIPT ${TESTBED_E2E_DIR}/test_crowd.py)
 if(TESTBED_SANITIZE)
   add_test(NAME e2e_crowd_sanitized_60s
            COMMAND ${TESTBED_PYTHON3} ${TESTBED_CROWD_E2E_SCRIPT} long_run --seconds 60
-                   --program $<TARGET_FILE:testbed_crowd> --models ${TESTBED_MODELS_DIR})
+                   --program $<TARGET_FILE:${TESTBED_PROGRAM_OF_crowd}> --models ${TESTBED_MODELS_DIR})
   set_tests_properties(e2e_crowd_sanitized_60s PROPERTIES LABELS sanitized TIMEOUT 400
                        RESOURCE_LOCK testbed_e2e_display)
 else()
-  # Frames per second of the crowd (run it under a display, as scripts/fps does the prelude's).
-  add_executable(testbed_crowd_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_ROOT}/scenarios/crowd.cpp)
-  target_link_libraries(testbed_crowd_fps PRIVATE testbed_core)
   foreach(case normal pause escape_while_paused)
-    testbed_e2e_test(e2e_crowd_${case} ${TESTBED_CROWD_E2E_SCRIPT} ${case} testbed_crowd)
+    testbed_e2e_test(e2e_crowd_${case} ${TESTBED_CROWD_E2E_SCRIPT} ${case} ${TESTBED_PROGRAM_OF_crowd})
   endforeach()
-endif()
-
-# The actor's sight circle reaches the 3D engine's queue only with a window: its test runs
-# under the harness's virtual display (without one it skips itself).
-if(NOT TESTBED_SANITIZE)
-  add_test(NAME e2e_actor_sight_circle
-           COMMAND ${TESTBED_PYTHON3} ${TESTBED_E2E_DIR}/under_display.py
-                   $<TARGET_FILE:actor_test> --gtest_filter=ActorWindowTest.*)
-  set_tests_properties(e2e_actor_sight_circle PROPERTIES LABELS e2e TIMEOUT 120
-                       RESOURCE_LOCK testbed_e2e_display FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
 endif()

@@ -25,10 +25,6 @@ testbed_e2e_fixture(testbed_prelude_fixture testbed_core)
 # main compiled with the debug printing on, linked with the engine built the same way.
 testbed_e2e_fixture(testbed_prelude_fixture_debug testbed_core_debug)
 
-# Frames per second of the prelude (scripts/fps runs it under Xvfb); not a test.
-add_executable(testbed_prelude_fps ${TESTBED_ROOT}/bench/prelude_fps.cpp ${TESTBED_E2E_DIR}/prelude_scenario.cpp)
-target_link_libraries(testbed_prelude_fps PRIVATE testbed_core)
-
 foreach(case normal pause escape_while_paused missing_model fifo_models no_display no_display_no_driver
              invalid_display no_window)
   testbed_e2e_test(e2e_prelude_${case} ${TESTBED_E2E_DIR}/test_prelude.py ${case} testbed_prelude_fixture)
@@ -36,5 +32,12 @@ endforeach()
 testbed_e2e_test(e2e_prelude_debug_lines ${TESTBED_E2E_DIR}/test_prelude.py debug_lines
                  testbed_prelude_fixture_debug)
 
-# Each program adds its own cases.
-include(${TESTBED_E2E_DIR}/crowd.cmake)
+# The actor's sight circle reaches the 3D engine's queue only with a window: its test runs
+# under the harness's virtual display (without one it skips itself).
+if(NOT TESTBED_SANITIZE)
+  add_test(NAME e2e_actor_sight_circle
+           COMMAND ${TESTBED_PYTHON3} ${TESTBED_E2E_DIR}/under_display.py
+                   $<TARGET_FILE:actor_test> --gtest_filter=ActorWindowTest.*)
+  set_tests_properties(e2e_actor_sight_circle PROPERTIES LABELS e2e TIMEOUT 120
+                       RESOURCE_LOCK testbed_e2e_display FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+endif()

@@ -24,6 +24,7 @@ def actor_colour(rgb):
     return min(rgb) >= 100 and max(rgb) - min(rgb) >= 40
 
 
+# Typed out here, not taken from the scenario's tables: the test checks the program against them.
 WALL_POINTS = [(0, 30), (0, -30), (-170, -50), (130, 50), (100, -100), (-100, 100)]
 TILE_POINTS = [cell_centre(0, 0), cell_centre(14, 14), cell_centre(13, 1), cell_centre(1, 13)]
 MONSTERS = [(26, -37), (-161, -33), (-137, -5), (-5, 8), (-21, -174), (-38, -5), (-4, -104), (-9, 33),

@@ -33,6 +33,7 @@ def actor_colour(rgb):
 
 TREASURE, MONSTER, ACTOR = "treasure", "monster", "actor"
 
+# Typed out here, not taken from the scenarios' tables: the test checks the programs against them.
 HUNT = [(ACTOR, 195, 20), (ACTOR, -184, 97), (ACTOR, -127, 4)] + [
     (TREASURE, x, y) for x, y in [(173, -20), (134, -184), (-171, -32), (103, -68), (86, 155),
                                   (-123, 164), (-16, -7), (178, 73), (162, 105), (84, -136)]] + [

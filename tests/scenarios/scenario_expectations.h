@@ -2,6 +2,7 @@
 #define TESTS_SCENARIOS_SCENARIO_EXPECTATIONS_H
 // What each scenario must build and what its actors must see and choose at their first
 // decision. One block per scenario, picked by SCENARIO_UNDER_TEST_<NAME>.
+// Typed out here, not taken from the scenarios' tables: the tests check the scenarios against them.
 
 #include <cstdio>
 #include <set>

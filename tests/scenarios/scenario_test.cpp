@@ -22,6 +22,7 @@
 #include "kelengine/kel_kickstart_loop.h"
 #include "kelengine/kel_e_tick.h"
 #include "loadWorld.h"
+#include "scenarios/place.h"
 #include "tests/scenarios/scenario_expectations.h"
 #include "tests/support/model_files_world_test.h"
 #include "worldSetUp.h"
@@ -273,19 +274,12 @@ std::vector<std::string> traceRun(int ticks, uint now)
     return trace;
 }
 
-// The pair scenario with actors built by the weighted constructor with factors 1 and 1.
+// The pair scenario with its actors built by the weighted constructor with factors 1 and 1.
 void loadPairWithWeightedActors()
 {
     Kel::beginWorldSetUp();
-    Kel::World* world = Kel::World::get();
-    world->addEntity("actor00", new Actor("actor00", Ogre::Vector3(190, 0, 0), Ogre::Quaternion::IDENTITY, "default",
-                                          1.0f, 1.0f));
-    world->addEntity("actor01", new Actor("actor01", Ogre::Vector3(-190, 0, 0), Ogre::Quaternion::IDENTITY,
-                                          "default", 1.0f, 1.0f));
-    world->addEntity("treasure0", new EntityTreasure("treasure0", Ogre::Vector3(150, -20, 0), 1.1f, 0));
-    world->addEntity("treasure1", new EntityTreasure("treasure1", Ogre::Vector3(150, 20, 0), 0, 1.1f));
-    world->addEntity("treasure2", new EntityTreasure("treasure2", Ogre::Vector3(-150, -20, 0), 1.1f, 0));
-    world->addEntity("treasure3", new EntityTreasure("treasure3", Ogre::Vector3(-150, 20, 0), 0, 1.1f));
+    Place::actors(Layout::EVENLY_WEIGHTED_ACTORS);
+    Place::treasures(Layout::PAIR_TREASURES);
     Kel::endWorldSetUp();
 }
 }

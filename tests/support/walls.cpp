@@ -4,18 +4,18 @@
 
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_m_math.h"
+#include "scenarios/layout.h"
 
 namespace TestWalls
 {
 const std::vector<WallLayout>& worldWallLayouts()
 {
-    static const std::vector<WallLayout> layouts = {
-        {"wall1", Ogre::Vector3(0, 0, 0), Ogre::Vector3(1, 100, 1)},
-        {"wall2", Ogre::Vector3(-150, -50, 0), Ogre::Vector3(100, 1, 1)},
-        {"wall3", Ogre::Vector3(150, 50, 0), Ogre::Vector3(100, 1, 1)},
-        {"wall4", Ogre::Vector3(100, -100, 0), Ogre::Vector3(50, 50, 1)},
-        {"wall5", Ogre::Vector3(-100, 100, 0), Ogre::Vector3(50, 50, 1)},
-    };
+    static const std::vector<WallLayout> layouts = [] {
+        std::vector<WallLayout> made;
+        for (const Layout::Wall& w : Layout::PRELUDE_WALLS)
+            made.push_back({w.key, Layout::positionOf(w), Layout::sizesOf(w)});
+        return made;
+    }();
     return layouts;
 }
 

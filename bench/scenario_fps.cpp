@@ -1,4 +1,4 @@
-// Frames per second of the prelude scenario: the program's own frame (input, tick, passes,
+// Frames per second of the scenario linked in: the program's own frame (input, tick, passes,
 // pathing grid, drawing) repeated for a number of seconds, then the same ticks without the
 // drawing as a baseline. Run it under a display: scripts/fps does so with Xvfb and llvmpipe.
 
