@@ -24,28 +24,30 @@ public:
     // The same with an agent that weighs its glory and greed goals.
     Actor(std::string id, const Ogre::Vector3& pos, const Ogre::Quaternion& dir, std::string model,
           float gloryFactor, float greedFactor);
-    virtual ~Actor();
+    Actor(const Actor&) = delete;
+    Actor& operator=(const Actor&) = delete;
+    ~Actor() override;
 
-    virtual void updateState();
-    virtual Kel::ExtensionSensitive* getExtSenses() { return this; }
-    virtual Kel::ExtensionCombat* getExtCombat() { return this; }
-    virtual Kel::ExtensionHandler* getExtHandler() { return this; }
-    virtual Kel::ExtensionItem* getExtItem() { return 0; }
-    virtual Kel::ExtensionMovable* getExtMovable() { return this; }
-    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
-    virtual Kel::ExtensionSmart* getExtSmart() { return this; }
-    virtual Kel::ExtensionTangible* getExtTangible() { return this; }
+    void updateState() override;
+    Kel::ExtensionSensitive* getExtSenses() override { return this; }
+    Kel::ExtensionCombat* getExtCombat() override { return this; }
+    Kel::ExtensionHandler* getExtHandler() override { return this; }
+    Kel::ExtensionItem* getExtItem() override { return 0; }
+    Kel::ExtensionMovable* getExtMovable() override { return this; }
+    Kel::ExtensionRenderable* getExtRenderable() override { return this; }
+    Kel::ExtensionSmart* getExtSmart() override { return this; }
+    Kel::ExtensionTangible* getExtTangible() override { return this; }
 
-    virtual Kel::KelObject* getBase() { return this; }
-    virtual void triggerOnPickUp(Kel::ExtensionItem* item);
-    virtual void triggerOnMoved();
-    virtual void render();
-    virtual void updateSenses(const std::string& type, PerceptList& percepts);
-    virtual void clearSenses();
-    virtual void generateInternalPercepts() {}
-    virtual const PerceptList& getAllPercepts() const { return mPercepts; }
-    virtual PerceptList getPerceptsOfType(const std::string& type) const;
-    virtual void setPerceptsOfType(const std::string& type) { (void)type; }
+    Kel::KelObject* getBase() override { return this; }
+    void triggerOnPickUp(Kel::ExtensionItem* item) override;
+    void triggerOnMoved() override;
+    void render() override;
+    void updateSenses(const std::string& type, PerceptList& percepts) override;
+    void clearSenses() override;
+    void generateInternalPercepts() override {}
+    const PerceptList& getAllPercepts() const override { return mPercepts; }
+    PerceptList getPerceptsOfType(const std::string& type) const override;
+    void setPerceptsOfType(const std::string& type) override { (void)type; }
 
 private:
     // How the agent is made: unweighted, or with the two goal factors.
@@ -58,8 +60,6 @@ private:
 
     Actor(const std::string& id, const Ogre::Vector3& pos, const Ogre::Quaternion& dir, const std::string& model,
           const AgentWeights& weights);
-    Actor(const Actor&);
-    Actor& operator=(const Actor&);
 
     static AgentPtr makeAgent(Kel::ExtensionSmart* smart, const AgentWeights& weights);
     void offerOwnPercept();

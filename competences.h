@@ -50,6 +50,8 @@ public:
         : CompetenceModuleTemplate(name, smart), mPath(0)
     {
     }
+    CompetencePathWalker(const CompetencePathWalker&) = delete;
+    CompetencePathWalker& operator=(const CompetencePathWalker&) = delete;
     ~CompetencePathWalker() override { delete mPath; }
     // Done when no waypoint is left (or nothing was planned yet).
     bool isDone() override;
@@ -63,10 +65,6 @@ protected:
     void planPathTo(const Ogre::Vector3& destination);
 
     Kel::Pathfinder::Path* mPath;
-
-private:
-    CompetencePathWalker(const CompetencePathWalker&);
-    CompetencePathWalker& operator=(const CompetencePathWalker&);
 };
 
 class CompetenceMoveToSelect : public CompetencePathWalker

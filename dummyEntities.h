@@ -13,12 +13,12 @@ class DummyEntity : public Kel::KelObject, public Kel::ExtensionRenderable
 {
 public:
     DummyEntity(const std::string& id, const Ogre::Vector3& pos, const Ogre::Quaternion& dir);
-    virtual ~DummyEntity() {}
+    ~DummyEntity() override {}
 
-    virtual void updateState();
-    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
-    virtual Kel::KelObject* getBase() { return this; }
-    virtual void render();
+    void updateState() override;
+    Kel::ExtensionRenderable* getExtRenderable() override { return this; }
+    Kel::KelObject* getBase() override { return this; }
+    void render() override;
 
     static const Real SPIN_PER_TICK;
 };
@@ -29,22 +29,21 @@ class MovingDummy : public Kel::KelObject, public Kel::ExtensionMovable, public 
 {
 public:
     MovingDummy(const std::string& id, const Ogre::Vector3& pos, const Ogre::Quaternion& dir);
-    virtual ~MovingDummy();
+    MovingDummy(const MovingDummy&) = delete;
+    MovingDummy& operator=(const MovingDummy&) = delete;
+    ~MovingDummy() override;
 
-    virtual void updateState();
-    virtual Kel::ExtensionMovable* getExtMovable() { return this; }
-    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
-    virtual Kel::KelObject* getBase() { return this; }
-    virtual void triggerOnMoved() {}
-    virtual void render();
+    void updateState() override;
+    Kel::ExtensionMovable* getExtMovable() override { return this; }
+    Kel::ExtensionRenderable* getExtRenderable() override { return this; }
+    Kel::KelObject* getBase() override { return this; }
+    void triggerOnMoved() override {}
+    void render() override;
 
     const Kel::Order* getCurrentOrder() const { return mCurrentOrder; }
     const Kel::Pathfinder::Path* getCurrentPath() const { return mCurrentPath; }
 
 private:
-    MovingDummy(const MovingDummy&);
-    MovingDummy& operator=(const MovingDummy&);
-
     void chooseDestination();
 
     Kel::Order* mCurrentOrder;

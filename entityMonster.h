@@ -16,20 +16,20 @@ class EntityMonster : public Kel::KelObject,
 public:
     EntityMonster(const std::string& id, const Ogre::Vector3& pos, Real gloryValue, Real greedValue, Real attack,
                   Real defense);
-    virtual ~EntityMonster() {}
+    ~EntityMonster() override {}
 
-    virtual void updateState();
-    virtual Kel::ExtensionCombat* getExtCombat() { return this; }
-    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
-    virtual Kel::ExtensionTangible* getExtTangible() { return this; }
+    void updateState() override;
+    Kel::ExtensionCombat* getExtCombat() override { return this; }
+    Kel::ExtensionRenderable* getExtRenderable() override { return this; }
+    Kel::ExtensionTangible* getExtTangible() override { return this; }
 
-    virtual Kel::KelObject* getBase() { return this; }
+    Kel::KelObject* getBase() override { return this; }
     // Stays in combat with its killer.
-    virtual void triggerOnDeath(Kel::ExtensionCombat* killer);
-    virtual void render();
+    void triggerOnDeath(Kel::ExtensionCombat* killer) override;
+    void render() override;
     // The one own percept, whatever the sense.
-    virtual PerceptList getPerceptsOfType(const std::string& type) const;
-    virtual void setPerceptsOfType(const std::string& type) { (void)type; }
+    PerceptList getPerceptsOfType(const std::string& type) const override;
+    void setPerceptsOfType(const std::string& type) override { (void)type; }
 
     Kel::OrderPtr getCurrentOrder() const { return mCurrentOrder; }
 

@@ -14,11 +14,11 @@ class EntityPathDisplay : public Kel::KelObject, public Kel::ExtensionRenderable
 {
 public:
     explicit EntityPathDisplay(const std::string& id);
-    virtual ~EntityPathDisplay() {}
+    ~EntityPathDisplay() override {}
 
-    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
-    virtual Kel::KelObject* getBase() { return this; }
-    virtual void render();
+    Kel::ExtensionRenderable* getExtRenderable() override { return this; }
+    Kel::KelObject* getBase() override { return this; }
+    void render() override;
 
     // The centres of the passable cells as the grid stands now, x index
     // outermost, then y, then z: where render draws its markers.

@@ -14,19 +14,19 @@ class EntityTreasure : public Kel::KelObject,
 {
 public:
     EntityTreasure(const std::string& id, const Ogre::Vector3& pos, Real gloryValue, Real greedValue);
-    virtual ~EntityTreasure() {}
+    ~EntityTreasure() override {}
 
-    virtual Kel::ExtensionItem* getExtItem() { return this; }
-    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
-    virtual Kel::ExtensionTangible* getExtTangible() { return this; }
-    virtual Kel::KelObject* getBase() { return this; }
-    virtual void triggerOnPickedUp(Kel::KelObject* by) { (void)by; }
-    virtual void triggerOnUse(Kel::KelObject* by) { (void)by; }
-    virtual void triggerOnDropped(Kel::KelObject* by) { (void)by; }
-    virtual void render();
+    Kel::ExtensionItem* getExtItem() override { return this; }
+    Kel::ExtensionRenderable* getExtRenderable() override { return this; }
+    Kel::ExtensionTangible* getExtTangible() override { return this; }
+    Kel::KelObject* getBase() override { return this; }
+    void triggerOnPickedUp(Kel::KelObject* by) override { (void)by; }
+    void triggerOnUse(Kel::KelObject* by) override { (void)by; }
+    void triggerOnDropped(Kel::KelObject* by) override { (void)by; }
+    void render() override;
     // The one own percept, whatever the sense.
-    virtual PerceptList getPerceptsOfType(const std::string& type) const;
-    virtual void setPerceptsOfType(const std::string& type) { (void)type; }
+    PerceptList getPerceptsOfType(const std::string& type) const override;
+    void setPerceptsOfType(const std::string& type) override { (void)type; }
 
 private:
     uint mSightPerceptId;

@@ -11,15 +11,15 @@ class EntityWall : public Kel::KelObject, public Kel::ExtensionRenderable, publi
 {
 public:
     EntityWall(const std::string& id, const Ogre::Vector3& pos, Real xsize, Real ysize, Real zsize);
-    virtual ~EntityWall() {}
+    ~EntityWall() override {}
 
-    virtual Kel::ExtensionRenderable* getExtRenderable() { return this; }
-    virtual Kel::ExtensionTangible* getExtTangible() { return this; }
-    virtual Kel::KelObject* getBase() { return this; }
-    virtual void render();
+    Kel::ExtensionRenderable* getExtRenderable() override { return this; }
+    Kel::ExtensionTangible* getExtTangible() override { return this; }
+    Kel::KelObject* getBase() override { return this; }
+    void render() override;
     // The one own percept, whatever the sense.
-    virtual PerceptList getPerceptsOfType(const std::string& type) const;
-    virtual void setPerceptsOfType(const std::string& type) { (void)type; }
+    PerceptList getPerceptsOfType(const std::string& type) const override;
+    void setPerceptsOfType(const std::string& type) override { (void)type; }
 
 private:
     uint mSightPerceptId;

@@ -24,6 +24,8 @@ public:
     static const Real INITIAL_THRESHOLD;
 
     BehaviourNetwork();
+    BehaviourNetwork(const BehaviourNetwork&) = delete;
+    BehaviourNetwork& operator=(const BehaviourNetwork&) = delete;
 
     // Elements go in before the edges between them.
     void insert(boost::shared_ptr<Symbol> symbol);
@@ -62,10 +64,6 @@ protected:
     SymbolList mSymbols;
     NodeList mNodes;
     Real mThreshold;
-
-private:
-    BehaviourNetwork(const BehaviourNetwork&);
-    BehaviourNetwork& operator=(const BehaviourNetwork&);
 };
 
 #endif

@@ -13,7 +13,7 @@
 class Selector;
 
 // No virtual destructor: symbols are owned through shared pointers made for
-// their concrete class.
+// their concrete class, and the concrete classes are final.
 class Symbol : public Content
 {
 public:
@@ -47,7 +47,7 @@ public:
 };
 
 // True when the selector has a target.
-class StateSymbolKnowSelect : public StateSymbol
+class StateSymbolKnowSelect final : public StateSymbol
 {
 public:
     explicit StateSymbolKnowSelect(Selector* selector);
@@ -56,7 +56,7 @@ public:
 };
 
 // True when the selector has no target.
-class StateSymbolDontKnowSelect : public StateSymbol
+class StateSymbolDontKnowSelect final : public StateSymbol
 {
 public:
     explicit StateSymbolDontKnowSelect(Selector* selector);
@@ -65,7 +65,7 @@ public:
 };
 
 // True when the body stands exactly at the selector's point.
-class StateSymbolAtSelect : public StateSymbol
+class StateSymbolAtSelect final : public StateSymbol
 {
 public:
     explicit StateSymbolAtSelect(Selector* selector);
@@ -74,7 +74,7 @@ public:
 };
 
 // True when the body stands at the selector's point and the target can fight.
-class StateSymbolAtMonsterSelect : public StateSymbol
+class StateSymbolAtMonsterSelect final : public StateSymbol
 {
 public:
     explicit StateSymbolAtMonsterSelect(Selector* selector);
@@ -83,7 +83,7 @@ public:
 };
 
 // True when the body stands at the selector's point and the target is an item.
-class StateSymbolAtItemSelect : public StateSymbol
+class StateSymbolAtItemSelect final : public StateSymbol
 {
 public:
     explicit StateSymbolAtItemSelect(Selector* selector);
@@ -92,7 +92,7 @@ public:
 };
 
 // True when the body's current life is below half its full life.
-class StateSymbolDying : public StateSymbol
+class StateSymbolDying final : public StateSymbol
 {
 public:
     StateSymbolDying() : StateSymbol("dying", false) {}
@@ -100,7 +100,7 @@ public:
 };
 
 // True when the body sees anything that can fight this tick.
-class StateSymbolNotSafe : public StateSymbol
+class StateSymbolNotSafe final : public StateSymbol
 {
 public:
     StateSymbolNotSafe() : StateSymbol("not safe", false) {}
@@ -108,7 +108,7 @@ public:
 };
 
 // Never reached; its strength is the factor times the selector's score.
-class GoalSymbolSelect : public GoalSymbol
+class GoalSymbolSelect final : public GoalSymbol
 {
 public:
     GoalSymbolSelect(Selector* selector, Real factor);
@@ -118,7 +118,7 @@ public:
 };
 
 // Staying alive: never reached.
-class GoalSymbolAlive : public GoalSymbol
+class GoalSymbolAlive final : public GoalSymbol
 {
 public:
     GoalSymbolAlive() : GoalSymbol("alive goal") {}

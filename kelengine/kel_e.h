@@ -32,7 +32,9 @@ public:
     static World* get() { return sW; }
     static void destroy();
 
-    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World() override;
 
     // The world owns the object from then on. A key in use throws
     // "duplicate entity identifier detected: " and the key.
@@ -69,8 +71,6 @@ public:
 
 private:
     explicit World(const SensoryManagerFactory& factory);
-    World(const World&);
-    World& operator=(const World&);
 
     EntityMap mMap;
     GTree* mTree;

@@ -21,14 +21,14 @@ class KelObject : public VariableContainer
 public:
     KelObject(const std::string& id, const Ogre::Vector3& pos, const Ogre::Quaternion& dir,
               const Ogre::AxisAlignedBox& bounds);
-    virtual ~KelObject();
+    ~KelObject() override;
 
     using VariableContainer::findVar;
     // The stored entry, or else the pseudo-properties "position", "direction"
     // and "bounds" as snapshots.
-    virtual Variable findVar(const std::string& name);
-    virtual void addVar(const Variable& v);
-    virtual void removeVar(const std::string& name);
+    Variable findVar(const std::string& name) override;
+    void addVar(const Variable& v) override;
+    void removeVar(const std::string& name) override;
 
     virtual void updateState() {}
 

@@ -102,7 +102,7 @@ class OctTree : public SplitTree
 {
 public:
     OctTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
-    ~OctTree();
+    ~OctTree() override;
     using GTree::find;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
@@ -128,7 +128,7 @@ class QuadXTree : public SplitTree
 {
 public:
     QuadXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
-    ~QuadXTree();
+    ~QuadXTree() override;
     using GTree::find;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
@@ -155,7 +155,7 @@ class QuadYTree : public SplitTree
 {
 public:
     QuadYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
-    ~QuadYTree();
+    ~QuadYTree() override;
     using GTree::find;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
@@ -182,7 +182,7 @@ class QuadZTree : public SplitTree
 {
 public:
     QuadZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
-    ~QuadZTree();
+    ~QuadZTree() override;
     using GTree::find;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
@@ -209,7 +209,7 @@ class BinXTree : public SplitTree
 {
 public:
     BinXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
-    ~BinXTree();
+    ~BinXTree() override;
     using GTree::find;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
@@ -235,7 +235,7 @@ class BinYTree : public SplitTree
 {
 public:
     BinYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
-    ~BinYTree();
+    ~BinYTree() override;
     using GTree::find;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;
@@ -261,7 +261,7 @@ class BinZTree : public SplitTree
 {
 public:
     BinZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize);
-    ~BinZTree();
+    ~BinZTree() override;
     using GTree::find;
     ObjectDistanceList* find(const Ogre::AxisAlignedBox& b, ObjectDistanceList* l, Ogre::Vector3& c) const override;
     ObjectDistanceList* find(const Ogre::Vector3& v, ObjectDistanceList* l) const override;

@@ -9,7 +9,8 @@ using namespace TreeSplit;
 
 // ---------------------------------------------------------------- BinXTree
 
-BinXTree::BinXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize)
+BinXTree::BinXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions,
+                   Real minSubdivSize)
     : mx(minx), my(miny), mz(minz), cx((minx + maxx) / 2), Mx(maxx), My(maxy), Mz(maxz)
 {
     const Real lo[3] = {mx, my, mz};
@@ -87,7 +88,8 @@ void BinXTree::indentedPut(std::ostream& out, std::string prefix, bool recurse) 
 
 // ---------------------------------------------------------------- BinYTree
 
-BinYTree::BinYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize)
+BinYTree::BinYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions,
+                   Real minSubdivSize)
     : mx(minx), my(miny), mz(minz), cy((miny + maxy) / 2), Mx(maxx), My(maxy), Mz(maxz)
 {
     const Real lo[3] = {mx, my, mz};
@@ -156,7 +158,8 @@ void BinYTree::indentedPut(std::ostream& out, std::string prefix, bool recurse) 
 
 // ---------------------------------------------------------------- BinZTree
 
-BinZTree::BinZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize)
+BinZTree::BinZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions,
+                   Real minSubdivSize)
     : mx(minx), my(miny), mz(minz), cz((minz + maxz) / 2), Mx(maxx), My(maxy), Mz(maxz)
 {
     const Real lo[3] = {mx, my, mz};

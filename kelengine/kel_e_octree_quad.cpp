@@ -9,7 +9,8 @@ using namespace TreeSplit;
 
 // ---------------------------------------------------------------- QuadXTree
 
-QuadXTree::QuadXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize)
+QuadXTree::QuadXTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions,
+                     Real minSubdivSize)
     : mx(minx), my(miny), mz(minz), cy((miny + maxy) / 2), cz((minz + maxz) / 2), Mx(maxx), My(maxy), Mz(maxz)
 {
     const Real lo[3] = {mx, my, mz};
@@ -80,7 +81,8 @@ void QuadXTree::indentedPut(std::ostream& out, std::string prefix, bool recurse)
 
 // ---------------------------------------------------------------- QuadYTree
 
-QuadYTree::QuadYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize)
+QuadYTree::QuadYTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions,
+                     Real minSubdivSize)
     : mx(minx), my(miny), mz(minz), cx((minx + maxx) / 2), cz((minz + maxz) / 2), Mx(maxx), My(maxy), Mz(maxz)
 {
     const Real lo[3] = {mx, my, mz};
@@ -151,7 +153,8 @@ void QuadYTree::indentedPut(std::ostream& out, std::string prefix, bool recurse)
 
 // ---------------------------------------------------------------- QuadZTree
 
-QuadZTree::QuadZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions, Real minSubdivSize)
+QuadZTree::QuadZTree(Real minx, Real miny, Real minz, Real maxx, Real maxy, Real maxz, int subdivisions,
+                     Real minSubdivSize)
     : mx(minx), my(miny), mz(minz), cx((minx + maxx) / 2), cy((miny + maxy) / 2), Mx(maxx), My(maxy), Mz(maxz)
 {
     const Real lo[3] = {mx, my, mz};

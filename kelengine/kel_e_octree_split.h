@@ -39,7 +39,8 @@ constexpr int QUAD_CELL[2][2] = {{0, 3}, {1, 2}};
 constexpr int QUAD_HALVES[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // [x half][y half][z half]
 constexpr int OCT_CELL[2][2][2] = {{{0, 6}, {1, 5}}, {{3, 7}, {2, 4}}};
-constexpr int OCT_HALVES[8][3] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}};
+constexpr int OCT_HALVES[8][3] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0},
+                                  {1, 1, 1}, {0, 1, 1}, {0, 0, 1}, {1, 0, 1}};
 
 // The cell of a two-axis node that stores a span, or -1 for the node itself.
 inline int quadSpanCell(Real ca, Real loA, Real hiA, Real cb, Real loB, Real hiB)

@@ -34,10 +34,10 @@ class OrderWalk : public Order
 {
 public:
     OrderWalk(ExtensionMovable* walker, const Ogre::Vector3& destination);
-    virtual ~OrderWalk() {}
-    virtual bool isDone() const;
-    virtual bool isFailed() const;
-    virtual void execute() const;
+    ~OrderWalk() override {}
+    bool isDone() const override;
+    bool isFailed() const override;
+    void execute() const override;
 
 private:
     Ogre::Vector3 mDest;
@@ -49,10 +49,10 @@ class OrderAttack : public Order
 {
 public:
     OrderAttack(ExtensionCombat* attacker, ExtensionCombat* target);
-    virtual ~OrderAttack() {}
-    virtual bool isDone() const;
-    virtual bool isFailed() const;
-    virtual void execute() const;
+    ~OrderAttack() override {}
+    bool isDone() const override;
+    bool isFailed() const override;
+    void execute() const override;
 
 private:
     KelObject* mTarget;
@@ -65,10 +65,10 @@ class OrderPickUp : public Order
 {
 public:
     OrderPickUp(ExtensionHandler* picker, ExtensionItem* item);
-    virtual ~OrderPickUp() {}
-    virtual bool isDone() const;
-    virtual bool isFailed() const;
-    virtual void execute() const;
+    ~OrderPickUp() override {}
+    bool isDone() const override;
+    bool isFailed() const override;
+    void execute() const override;
 
 private:
     KelObject* mTarget;
@@ -79,10 +79,10 @@ class OrderDrop : public Order
 {
 public:
     OrderDrop(ExtensionHandler* dropper, ExtensionItem* item);
-    virtual ~OrderDrop() {}
-    virtual bool isDone() const;
-    virtual bool isFailed() const;
-    virtual void execute() const;
+    ~OrderDrop() override {}
+    bool isDone() const override;
+    bool isFailed() const override;
+    void execute() const override;
 
 private:
     KelObject* mTarget;

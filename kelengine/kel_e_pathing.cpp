@@ -20,6 +20,16 @@ int axisIndex(Real v, Real min, Real size, int count)
     const Real q = (v - min) / size;
     return q < count ? static_cast<int>(q) : count - 1;
 }
+
+// Ogre's vector comparisons hold only when they hold on every axis, so this refuses a
+// point below the box on all three axes or above it on all three; getCell refuses
+// whatever else lies outside, with its own message.
+void throwIfWhollyOutside(const Ogre::Vector3& v, const Ogre::Vector3& min, const Ogre::Vector3& max,
+                          const char* message)
+{
+    if (v < min || v > max)
+        throw KelExcep(message);
+}
 }
 
 bool operator==(const ParentedPricedPathingCell& a, const ParentedPricedPathingCell& b)
@@ -76,17 +86,14 @@ const PathingCell& Pathfinder::getCell(const Ogre::Vector3& v) const
 
 bool Pathfinder::isPassable(const Ogre::Vector3& destination) const
 {
-    if (destination < mMin || destination > mMax)
-        throw KelExcep("Pathfinder::isPassable(): out of bounds destination");
+    throwIfWhollyOutside(destination, mMin, mMax, "Pathfinder::isPassable(): out of bounds destination");
     return getCell(destination).first != 0;
 }
 
 bool Pathfinder::isValidDestination(const Ogre::Vector3& destination, const Ogre::Vector3& location) const
 {
-    if (destination < mMin || destination > mMax)
-        throw KelExcep("Pathfinder::isValidDestination(): out of bounds destination");
-    if (location < mMin || location > mMax)
-        throw KelExcep("Pathfinder::isValidDestination(): out of bounds location");
+    throwIfWhollyOutside(destination, mMin, mMax, "Pathfinder::isValidDestination(): out of bounds destination");
+    throwIfWhollyOutside(location, mMin, mMax, "Pathfinder::isValidDestination(): out of bounds location");
     const PathingCell& here = getCell(location);
     const PathingCell& there = getCell(destination);
     return here.first == there.first;
@@ -94,10 +101,8 @@ bool Pathfinder::isValidDestination(const Ogre::Vector3& destination, const Ogre
 
 bool Pathfinder::isWithinSameCell(const Ogre::Vector3& destination, const Ogre::Vector3& location) const
 {
-    if (destination < mMin || destination > mMax)
-        throw KelExcep("Pathfinder::isWithinSameCell(): out of bounds destination");
-    if (location < mMin || location > mMax)
-        throw KelExcep("Pathfinder::isWithinSameCell(): out of bounds location");
+    throwIfWhollyOutside(destination, mMin, mMax, "Pathfinder::isWithinSameCell(): out of bounds destination");
+    throwIfWhollyOutside(location, mMin, mMax, "Pathfinder::isWithinSameCell(): out of bounds location");
     const PathingCell& there = getCell(destination);
     const PathingCell& here = getCell(location);
     return there == here;
@@ -119,10 +124,8 @@ std::list<PathingCell>* Pathfinder::getNeighbours(const PathingCell& cell) const
 
 Pathfinder::Path* Pathfinder::getPathTo(const Ogre::Vector3& destination, const Ogre::Vector3& location) const
 {
-    if (destination < mMin || destination > mMax)
-        throw KelExcep("Pathfinder::getPathTo(): out of bounds destination");
-    if (location < mMin || location > mMax)
-        throw KelExcep("Pathfinder::getPathTo(): out of bounds location");
+    throwIfWhollyOutside(destination, mMin, mMax, "Pathfinder::getPathTo(): out of bounds destination");
+    throwIfWhollyOutside(location, mMin, mMax, "Pathfinder::getPathTo(): out of bounds location");
 
     const PathingCell& startCell = getCell(location);
     const PathingCell& targetCell = getCell(destination);

@@ -33,8 +33,8 @@ protected:
 class SightManager : public SensoryManager
 {
 public:
-    virtual ~SightManager() {}
-    virtual void updateSensors() const;
+    ~SightManager() override {}
+    void updateSensors() const override;
 };
 
 class SensoryManagerFactory

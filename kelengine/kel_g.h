@@ -21,6 +21,8 @@ public:
     static Kel3dEngine* get() { return sG; }
     static void destroy();
 
+    Kel3dEngine(const Kel3dEngine&) = delete;
+    Kel3dEngine& operator=(const Kel3dEngine&) = delete;
     ~Kel3dEngine();
 
     Camera& getCamera() { return mCam; }
@@ -35,8 +37,6 @@ public:
 
 private:
     Kel3dEngine();
-    Kel3dEngine(const Kel3dEngine&);
-    Kel3dEngine& operator=(const Kel3dEngine&);
 
     SDL_Surface* mWindow;
     Camera mCam;

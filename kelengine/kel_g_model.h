@@ -28,8 +28,8 @@ class DefaultModel : public Kel3dModel
 {
 public:
     DefaultModel();
-    virtual void render(const Ogre::Vector3& v, const Ogre::Quaternion& q, KelObject* target);
-    virtual void scale(Real x, Real y, Real z);
+    void render(const Ogre::Vector3& v, const Ogre::Quaternion& q, KelObject* target) override;
+    void scale(Real x, Real y, Real z) override;
 
     const Triplet<Real, Real, Real>* getVertices() const { return mVertices; }
     const Triplet<uchar, uchar, uchar>* getVertexColours() const { return mVertexColours; }
@@ -48,9 +48,11 @@ public:
     // Reads one model; throws KelExcep with the numbered message of the first
     // check that fails.
     explicit CustomModel(std::istream& data);
-    virtual ~CustomModel();
-    virtual void render(const Ogre::Vector3& v, const Ogre::Quaternion& q, KelObject* target);
-    virtual void scale(Real x, Real y, Real z);
+    CustomModel(const CustomModel&) = delete;
+    CustomModel& operator=(const CustomModel&) = delete;
+    ~CustomModel() override;
+    void render(const Ogre::Vector3& v, const Ogre::Quaternion& q, KelObject* target) override;
+    void scale(Real x, Real y, Real z) override;
 
     int getVertexCount() const { return mVertexCount; }
     int getFaceCount() const { return mFaceCount; }
@@ -59,9 +61,6 @@ public:
     const Triplet<uint, uint, uint>* getFaces() const { return mFaces; }
 
 private:
-    CustomModel(const CustomModel&);
-    CustomModel& operator=(const CustomModel&);
-
     Triplet<Real, Real, Real>* mVertices;
     int mVertexCount;
     Triplet<uchar, uchar, uchar>* mVertexColours;

@@ -33,7 +33,7 @@ public:
     typedef std::array<Ogre::Vector3, VERTEX_COUNT> Vertices;
 
     ShapeCircle(Ogre::Vector3 pos, Real radius) : Shape(pos), mRadius(radius) {}
-    virtual void render();
+    void render() override;
 
     Real getRadius() const { return mRadius; }
     // The first vertex lies at +y of the centre; the loop runs towards +x.

@@ -13,6 +13,8 @@ public:
     static KelInterfaceEngine* get() { return sI; }
     static void destroy();
 
+    KelInterfaceEngine(const KelInterfaceEngine&) = delete;
+    KelInterfaceEngine& operator=(const KelInterfaceEngine&) = delete;
     ~KelInterfaceEngine() {}
 
     // Drains SDL's event queue; every other event, the window's close request included, is ignored.
@@ -22,8 +24,6 @@ public:
 
 private:
     KelInterfaceEngine();
-    KelInterfaceEngine(const KelInterfaceEngine&);
-    KelInterfaceEngine& operator=(const KelInterfaceEngine&);
 
     SDL_Event mCurrentEvent;
     bool mDone;

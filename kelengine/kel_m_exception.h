@@ -12,8 +12,8 @@ class KelExcep : public std::exception
 public:
     explicit KelExcep(const char* text) : data(text) {}
     explicit KelExcep(const std::string& text) : data(text) {}
-    virtual ~KelExcep() noexcept {}
-    virtual const char* what() const noexcept { return data.c_str(); }
+    ~KelExcep() noexcept override {}
+    const char* what() const noexcept override { return data.c_str(); }
 
     const std::string data;
 };
