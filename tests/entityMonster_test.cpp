@@ -34,6 +34,22 @@ protected:
         return actor;
     }
 
+    // An actor of almost no life attacks a monster on its spot, and the monster's
+    // answer kills it within seven ticks of the monster's updates.
+    Actor* letMonsterKillAnActor(EntityMonster* monster, const std::string& name)
+    {
+        Actor* actor = placeActor(name, monster->getPos());
+        actor->setNextOrder(Kel::OrderPtr(new Kel::OrderAttack(actor, monster)));
+        actor->setCurrentOrder(Kel::OrderPtr());
+        actor->setCurrentLife(0.01f);
+        for (int tick = 0; tick < 7; ++tick)
+        {
+            nextTick();
+            monster->updateState();
+        }
+        return actor;
+    }
+
     // Advances the clock by one tick of TICK microseconds from `mNow`.
     void nextTick()
     {
@@ -228,15 +244,7 @@ TEST_F(MonsterTest, KilledMonsterLeavesTheWorldStillInCombatWithItsKiller)
 TEST_F(MonsterTest, MonsterThatKillsLeavesCombatAndKeepsItsFinishedOrder)
 {
     EntityMonster* monster = placeMonster("monster0", Ogre::Vector3(5, 5, 0));
-    Actor* actor = placeActor("actor00", Ogre::Vector3(5, 5, 0));
-    actor->setNextOrder(Kel::OrderPtr(new Kel::OrderAttack(actor, monster)));
-    actor->setCurrentOrder(Kel::OrderPtr());
-    actor->setCurrentLife(0.01f);
-    for (int tick = 0; tick < 7; ++tick)
-    {
-        nextTick();
-        monster->updateState();
-    }
+    letMonsterKillAnActor(monster, "actor00");
     EXPECT_FALSE(world()->getEntity("actor00"));
     EXPECT_FALSE(monster->isInCombat());
     const Kel::OrderPtr finished = monster->getCurrentOrder();
@@ -258,15 +266,7 @@ TEST_F(MonsterTest, MonsterThatKillsLeavesCombatAndKeepsItsFinishedOrder)
 TEST_F(MonsterTest, KilledActorHoldsOnlyTheLatestDeliveryOfItsSight)
 {
     EntityMonster* monster = placeMonster("monster0", Ogre::Vector3(5, 5, 0));
-    Actor* actor = placeActor("actor00", Ogre::Vector3(5, 5, 0));
-    actor->setNextOrder(Kel::OrderPtr(new Kel::OrderAttack(actor, monster)));
-    actor->setCurrentOrder(Kel::OrderPtr());
-    actor->setCurrentLife(0.01f);
-    for (int tick = 0; tick < 7; ++tick)
-    {
-        nextTick();
-        monster->updateState();
-    }
+    Actor* actor = letMonsterKillAnActor(monster, "actor00");
     ASSERT_FALSE(world()->getEntity("actor00"));
     // Still a sensor of the sight manager, but never cleared again: each tick
     // the monster's one percept replaces the last delivery.
