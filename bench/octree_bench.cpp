@@ -58,7 +58,8 @@ Scene uniformScene(int count)
     srand(17);
     Scene s;
     for (int i = 0; i < count; ++i)
-        s.objects.push_back(makeObject("thing", Ogre::Vector3(uniform(-199, 199), uniform(-199, 199), 0), Ogre::Vector3(1, 1, 1)));
+        s.objects.push_back(
+            makeObject("thing", Ogre::Vector3(uniform(-199, 199), uniform(-199, 199), 0), Ogre::Vector3(1, 1, 1)));
     for (int i = 0; i < 64; ++i)
         s.centres.push_back(Ogre::Vector3(uniform(-199, 199), uniform(-199, 199), 0));
     return s;

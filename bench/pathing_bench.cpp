@@ -28,7 +28,8 @@ KelObjectPtr makeWall(const Ogre::Vector3& pos, const Ogre::Vector3& sizes)
 
 struct World
 {
-    World() : tree(Kel::GTree::makeTree(-200, -200, -5, 200, 200, 5, 3, 20)), grid(-200, -200, -5, 200, 200, 5, 15, 15, 1)
+    World()
+        : tree(Kel::GTree::makeTree(-200, -200, -5, 200, 200, 5, 3, 20)), grid(-200, -200, -5, 200, 200, 5, 15, 15, 1)
     {
         for (const Layout::Wall& w : Layout::PRELUDE_WALLS)
             walls.push_back(makeWall(Layout::positionOf(w), Layout::sizesOf(w)));
@@ -99,7 +100,8 @@ void BM_DijkstraCornerToCorner(benchmark::State& state)
     std::vector<unsigned char> passable(225);
     for (int i = 0; i < 15; ++i)
         for (int j = 0; j < 15; ++j)
-            passable[i * 15 + j] = w.grid.isPassable(Ogre::Vector3(-200 + (i + 0.5f) * CELL, -200 + (j + 0.5f) * CELL, 0));
+            passable[i * 15 + j] =
+                w.grid.isPassable(Ogre::Vector3(-200 + (i + 0.5f) * CELL, -200 + (j + 0.5f) * CELL, 0));
     typedef std::pair<Real, int> Entry;
     for (auto _ : state)
     {

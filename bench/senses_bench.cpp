@@ -119,7 +119,8 @@ void report(benchmark::State& state, const Scene& scene)
     const double percepts = static_cast<double>(deliveredSoFar(scene));
     state.counters["per_sensor"] =
         benchmark::Counter(sensors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["per_percept"] = benchmark::Counter(percepts, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_percept"] =
+        benchmark::Counter(percepts, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["percepts_per_sensor"] = percepts / (sensors * static_cast<double>(state.iterations()));
 }
 

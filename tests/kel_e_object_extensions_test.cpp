@@ -101,7 +101,8 @@ TEST_F(CombatTest, EachTriggerChangesExactlyItsPartOfTheState)
             Kel::Tick::setCurrent(7000000u);
             c.trigger(self, other);
 
-            const bool expectedInCombat = c.inCombat == InCombat::Unchanged ? startInCombat : c.inCombat == InCombat::In;
+            const bool expectedInCombat =
+                c.inCombat == InCombat::Unchanged ? startInCombat : c.inCombat == InCombat::In;
             EXPECT_EQ(self.isInCombat(), expectedInCombat);
             EXPECT_EQ(self.getOpponent(), c.opponent == Opponent::TheOther ? &other : opponentBefore);
             EXPECT_EQ(self.getLastEvent(), c.notesEventTime ? 7000000.0f : eventBefore);
@@ -293,8 +294,8 @@ TEST_F(CombatTest, HealingWithoutAHealRateNamesTheMissingProperty)
     TestFighter f("f", 10.0f, -1.0f);
     Kel::Tick::setCurrent(1000000u);
     Kel::ExtensionCombat& face = f;
-    for (const std::function<void()>& heal :
-         {std::function<void()>([&] { face.updateCurrentLife(); }), std::function<void()>([&] { face.triggerPeriodicEffects(); })})
+    for (const std::function<void()>& heal : {std::function<void()>([&] { face.updateCurrentLife(); }),
+                                              std::function<void()>([&] { face.triggerPeriodicEffects(); })})
     {
         try
         {

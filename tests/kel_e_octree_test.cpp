@@ -276,7 +276,8 @@ protected:
         for (size_t i = 0; i < GetParam().cellHalves.size(); ++i)
         {
             const std::string& h = GetParam().cellHalves[i];
-            tree->insert(makeCube(std::to_string(i), Ogre::Vector3(coordinate(h[0]), coordinate(h[1]), coordinate(h[2]))));
+            tree->insert(
+                makeCube(std::to_string(i), Ogre::Vector3(coordinate(h[0]), coordinate(h[1]), coordinate(h[2]))));
         }
         tree->insert(makeCube("node", Ogre::Vector3(ex / 2, ey / 2, ez / 2)));
     }
@@ -485,7 +486,8 @@ TEST(TreeQueries, EveryQueryFindsWhatAScanOfAllObjectsFinds)
     for (int q = 0; q < 300; ++q)
     {
         // Every fifth query is centred on a split plane.
-        const Ogre::Vector3 p(q % 5 == 0 ? 50 * std::round(draw(-4, 4)) : draw(-220, 220), draw(-220, 220), draw(-6, 6));
+        const Ogre::Vector3 p(q % 5 == 0 ? 50 * std::round(draw(-4, 4)) : draw(-220, 220), draw(-220, 220),
+                              draw(-6, 6));
         const Real r = draw(0, 120);
         ObjectDistanceList sphereHits, boxHits, pointHits;
         std::multiset<Kel::KelObject*> sphereScan, boxScan, pointScan;

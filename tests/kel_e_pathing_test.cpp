@@ -29,7 +29,8 @@ const Real CELL_SIZE = 400.0f / 15;
 // The world's grid over the world's tree holding the five walls.
 struct WorldGrid
 {
-    WorldGrid() : tree(Kel::GTree::makeTree(-200, -200, -5, 200, 200, 5, 3, 20)), grid(-200, -200, -5, 200, 200, 5, 15, 15, 1)
+    WorldGrid()
+        : tree(Kel::GTree::makeTree(-200, -200, -5, 200, 200, 5, 3, 20)), grid(-200, -200, -5, 200, 200, 5, 15, 15, 1)
     {
         for (const KelObjectPtr& wall : TestWalls::makeWorldWalls())
             tree->insert(wall);
@@ -128,8 +129,9 @@ TEST(PathfinderGrid, ImpassableFalseOrAbsentDoesNotBlock)
 {
     std::unique_ptr<Kel::GTree> tree(Kel::GTree::makeTree(0, 0, 0, 2, 1, 1, 0, 1));
     tree->insert(TestWalls::makeWall("open", Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f), false));
-    tree->insert(KelObjectPtr(new Kel::KelObject("plain", Ogre::Vector3(1.5f, 0.5f, 0.5f), Ogre::Quaternion::IDENTITY,
-                                                 Kel::makeBox(Ogre::Vector3(-0.1f, -0.1f, -0.1f), Ogre::Vector3(0.1f, 0.1f, 0.1f)))));
+    tree->insert(KelObjectPtr(
+        new Kel::KelObject("plain", Ogre::Vector3(1.5f, 0.5f, 0.5f), Ogre::Quaternion::IDENTITY,
+                           Kel::makeBox(Ogre::Vector3(-0.1f, -0.1f, -0.1f), Ogre::Vector3(0.1f, 0.1f, 0.1f)))));
     Pathfinder grid(0, 0, 0, 2, 1, 1, 2, 1, 1);
     grid.updatePathMap(tree.get());
     EXPECT_TRUE(grid.isPassable(Ogre::Vector3(0.5f, 0.5f, 0.5f)));
@@ -140,8 +142,9 @@ TEST(PathfinderGrid, AWronglyTypedImpassableValueFailsTheUpdate)
 {
     std::unique_ptr<Kel::GTree> tree(Kel::GTree::makeTree(0, 0, 0, 2, 1, 1, 0, 1));
     tree->insert(TestWalls::makeWall("wall", Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f)));
-    KelObjectPtr odd(new Kel::KelObject("odd", Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Quaternion::IDENTITY,
-                                        Kel::makeBox(Ogre::Vector3(-0.1f, -0.1f, -0.1f), Ogre::Vector3(0.1f, 0.1f, 0.1f))));
+    KelObjectPtr odd(
+        new Kel::KelObject("odd", Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Quaternion::IDENTITY,
+                           Kel::makeBox(Ogre::Vector3(-0.1f, -0.1f, -0.1f), Ogre::Vector3(0.1f, 0.1f, 0.1f))));
     odd->addVar(Variable("Property_Pathing_Impassable", VarAnyPtr(new boost::any(1.0f))));
     tree->insert(odd);
     Pathfinder grid(0, 0, 0, 2, 1, 1, 2, 1, 1);
@@ -177,7 +180,8 @@ TEST(PathfinderGrid, OutOfBoundsPointsAreRefusedWithTheQuerysMessage)
         {[&] { g.isPassable(beyondX); }, getCell},
         {[&] { g.isValidDestination(allBelow, in); }, "Pathfinder::isValidDestination(): out of bounds destination"},
         {[&] { g.isValidDestination(in, allAbove); }, "Pathfinder::isValidDestination(): out of bounds location"},
-        {[&] { g.isValidDestination(allBelow, allAbove); }, "Pathfinder::isValidDestination(): out of bounds destination"},
+        {[&] { g.isValidDestination(allBelow, allAbove); },
+         "Pathfinder::isValidDestination(): out of bounds destination"},
         {[&] { g.isValidDestination(beyondX, in); }, getCell},
         {[&] { g.isValidDestination(in, beyondX); }, getCell},
         {[&] { g.isWithinSameCell(allAbove, in); }, "Pathfinder::isWithinSameCell(): out of bounds destination"},
@@ -261,29 +265,34 @@ TEST(PathfinderPaths, StepsDiagonallyBetweenTwoBlockedCells)
     grid.updatePathMap(tree.get());
     const Ogre::Vector3 destination(1.8f, 1.8f, 0.5f);
     PathPtr path(grid.getPathTo(destination, Ogre::Vector3(0.2f, 0.2f, 0.5f)));
-    EXPECT_EQ((std::vector<Ogre::Vector3>{Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Vector3(1.5f, 1.5f, 0.5f), destination}),
-              asVector(*path));
+    EXPECT_EQ(
+        (std::vector<Ogre::Vector3>{Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Vector3(1.5f, 1.5f, 0.5f), destination}),
+        asVector(*path));
 }
 
 TEST(PathfinderPaths, NoPathIntoAnotherImpassableCellOrAnEnclosedIsland)
 {
     WorldGrid world;
-    EXPECT_EQ("found no path within island",
-              messageOf([&] { delete world.grid.getPathTo(Ogre::Vector3(100, -100, 0), Ogre::Vector3(-150, -150, 0)); }));
+    EXPECT_EQ("found no path within island", messageOf([&] {
+                  delete world.grid.getPathTo(Ogre::Vector3(100, -100, 0), Ogre::Vector3(-150, -150, 0));
+              }));
 
     // A passable centre cell ringed by impassable cells.
     std::unique_ptr<Kel::GTree> tree(Kel::GTree::makeTree(0, 0, 0, 5, 5, 1, 0, 1));
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
             if (i != 2 || j != 2)
-                tree->insert(TestWalls::makeWall("ring", Ogre::Vector3(i + 0.5f, j + 0.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f)));
+                tree->insert(TestWalls::makeWall("ring", Ogre::Vector3(i + 0.5f, j + 0.5f, 0.5f),
+                                                 Ogre::Vector3(0.5f, 0.5f, 0.5f)));
     Pathfinder grid(0, 0, 0, 5, 5, 1, 5, 5, 1);
     grid.updatePathMap(tree.get());
     ASSERT_TRUE(grid.isPassable(Ogre::Vector3(2.5f, 2.5f, 0.5f)));
-    EXPECT_EQ("found no path within island",
-              messageOf([&] { delete grid.getPathTo(Ogre::Vector3(2.5f, 2.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f)); }));
-    EXPECT_EQ("found no path within island",
-              messageOf([&] { delete grid.getPathTo(Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Vector3(2.5f, 2.5f, 0.5f)); }));
+    EXPECT_EQ("found no path within island", messageOf([&] {
+                  delete grid.getPathTo(Ogre::Vector3(2.5f, 2.5f, 0.5f), Ogre::Vector3(0.5f, 0.5f, 0.5f));
+              }));
+    EXPECT_EQ("found no path within island", messageOf([&] {
+                  delete grid.getPathTo(Ogre::Vector3(0.5f, 0.5f, 0.5f), Ogre::Vector3(2.5f, 2.5f, 0.5f));
+              }));
 }
 
 namespace
@@ -334,8 +343,10 @@ TEST(PathfinderPaths, PathsHaveLeastCentreToCentreLength)
     for (int n = 0; n < 200; ++n)
     {
         const Ogre::Vector3 location(draw(), draw(), 0), destination(draw(), draw(), 0);
-        const int si = static_cast<int>((location.x + 200) / CELL_SIZE), sj = static_cast<int>((location.y + 200) / CELL_SIZE);
-        const int ti = static_cast<int>((destination.x + 200) / CELL_SIZE), tj = static_cast<int>((destination.y + 200) / CELL_SIZE);
+        const int si = static_cast<int>((location.x + 200) / CELL_SIZE),
+                  sj = static_cast<int>((location.y + 200) / CELL_SIZE);
+        const int ti = static_cast<int>((destination.x + 200) / CELL_SIZE),
+                  tj = static_cast<int>((destination.y + 200) / CELL_SIZE);
         const double best = dijkstra(world.grid, si, sj)[ti][tj];
         if ((si == ti && sj == tj) || !world.grid.isPassable(destination) || std::isinf(best))
             continue;
@@ -394,7 +405,8 @@ TEST(PathfinderHeap, SearchNodesAreEqualByTheirCellAlone)
     const Kel::PathingCell cell(1, Ogre::Vector3(1, 2, 3));
     const Kel::ParentedPricedPathingCell a(cell, Kel::ParentedPricedPathingCellPtr(), 5, 1);
     const Kel::ParentedPricedPathingCell b(cell, Kel::ParentedPricedPathingCellPtr(), 9, 2);
-    const Kel::ParentedPricedPathingCell c(Kel::PathingCell(0, Ogre::Vector3(1, 2, 3)), Kel::ParentedPricedPathingCellPtr(), 5, 1);
+    const Kel::ParentedPricedPathingCell c(Kel::PathingCell(0, Ogre::Vector3(1, 2, 3)),
+                                           Kel::ParentedPricedPathingCellPtr(), 5, 1);
     EXPECT_TRUE(a == b);
     EXPECT_TRUE(a != c);
     EXPECT_TRUE(a < b);

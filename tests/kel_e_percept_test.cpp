@@ -62,8 +62,10 @@ TEST(PerceptTest, EqualWhenIdentifierAndPositionAreEqual)
         {"other id", sight(4u, Ogre::Vector3(1, 2, 3)), sight(5u, Ogre::Vector3(1, 2, 3)), false},
         {"z differs", sight(4u, Ogre::Vector3(1, 2, 3)), sight(4u, Ogre::Vector3(1, 2, 3.0001f)), false},
         {"x differs", sight(4u, Ogre::Vector3(1, 2, 3)), sight(4u, Ogre::Vector3(1.5f, 2, 3)), false},
-        {"zero and minus zero are equal", sight(4u, Ogre::Vector3(0, 0, 0)), sight(4u, Ogre::Vector3(-0.0f, 0, 0)), true},
-        {"a NaN component is never equal", sight(4u, Ogre::Vector3(nan, 0, 0)), sight(4u, Ogre::Vector3(nan, 0, 0)), false},
+        {"zero and minus zero are equal", sight(4u, Ogre::Vector3(0, 0, 0)), sight(4u, Ogre::Vector3(-0.0f, 0, 0)),
+         true},
+        {"a NaN component is never equal", sight(4u, Ogre::Vector3(nan, 0, 0)), sight(4u, Ogre::Vector3(nan, 0, 0)),
+         false},
     };
     for (const EqualityCase& c : cases)
     {

@@ -93,11 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
     Sight, SphereRule,
     testing::Values(SphereCase{Ogre::Vector3(10, 0, 0), 0.0f, true},      // on the radius
                     SphereCase{Ogre::Vector3(10.01f, 0, 0), 0.0f, false}, // just beyond it
-                    SphereCase{Ogre::Vector3(0, -10.01f, 0), 0.0f, false}, SphereCase{Ogre::Vector3(0, 0, 10.01f), 0.0f, false},
-                    SphereCase{Ogre::Vector3(9, 9, 9), 0.0f, true},        // 15.6 away on the diagonal
-                    SphereCase{Ogre::Vector3(10, -10, 10), 0.0f, true},    // the cube's corner
-                    SphereCase{Ogre::Vector3(10, 10.5f, 0), 0.0f, false},  // beyond on one axis only
-                    SphereCase{Ogre::Vector3(11, 0, 0), 1.0f, true},       // the bounds reach in, the position not
+                    SphereCase{Ogre::Vector3(0, -10.01f, 0), 0.0f, false},
+                    SphereCase{Ogre::Vector3(0, 0, 10.01f), 0.0f, false},
+                    SphereCase{Ogre::Vector3(9, 9, 9), 0.0f, true},       // 15.6 away on the diagonal
+                    SphereCase{Ogre::Vector3(10, -10, 10), 0.0f, true},   // the cube's corner
+                    SphereCase{Ogre::Vector3(10, 10.5f, 0), 0.0f, false}, // beyond on one axis only
+                    SphereCase{Ogre::Vector3(11, 0, 0), 1.0f, true},      // the bounds reach in, the position not
                     SphereCase{Ogre::Vector3(11.5f, 0, 0), 1.0f, false}));
 
 TEST_F(SightTest, ObjectsWithoutATangibleFaceAreNeverSeen)

@@ -60,8 +60,9 @@ bool placedAt(Kel::KelObject* object, const Ogre::Vector3& point)
 
 TEST_F(WorldTest, PassesVisitKeysInByteOrder)
 {
-    const std::vector<std::string> sorted = {"+x",  "+y1",     "+z",               "-x",         "-y",        "-z",
-                                             "actor00", "monster0", "pathfinder_debug", "randomWalk", "treasure0", "wall1"};
+    const std::vector<std::string> sorted = {
+        "+x",         "+y1",       "+z",   "-x", "-y", "-z", "actor00", "monster0", "pathfinder_debug",
+        "randomWalk", "treasure0", "wall1"};
     std::vector<std::string> shuffled = sorted;
     std::reverse(shuffled.begin(), shuffled.end());
     std::rotate(shuffled.begin(), shuffled.begin() + 5, shuffled.end());

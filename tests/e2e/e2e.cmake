@@ -16,7 +16,8 @@ endfunction()
 # Registers one case of an end-to-end test script for a program.
 function(testbed_e2e_test name script case program)
   add_test(NAME ${name}
-           COMMAND ${TESTBED_PYTHON3} ${script} ${case} --program $<TARGET_FILE:${program}> --models ${TESTBED_MODELS_DIR})
+           COMMAND ${TESTBED_PYTHON3} ${script} ${case} --program $<TARGET_FILE:${program}>
+                   --models ${TESTBED_MODELS_DIR})
   # One virtual display at a time: llvmpipe is CPU-bound and the pictures must not wait on each other.
   set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT ${TESTBED_E2E_TIMEOUT} RESOURCE_LOCK testbed_e2e_display)
 endfunction()

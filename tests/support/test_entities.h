@@ -124,8 +124,16 @@ public:
     const PerceptList& getAllPercepts() const override { return sensed; }
 
     // Combat: the base behaviour, recorded.
-    void triggerOnAttacked(Kel::ExtensionCombat* a) override { note("triggerOnAttacked"); ExtensionCombat::triggerOnAttacked(a); }
-    void triggerOnAttack(Kel::ExtensionCombat* t) override { note("triggerOnAttack"); ExtensionCombat::triggerOnAttack(t); }
+    void triggerOnAttacked(Kel::ExtensionCombat* a) override
+    {
+        note("triggerOnAttacked");
+        ExtensionCombat::triggerOnAttacked(a);
+    }
+    void triggerOnAttack(Kel::ExtensionCombat* t) override
+    {
+        note("triggerOnAttack");
+        ExtensionCombat::triggerOnAttack(t);
+    }
     void triggerOnDamageTaken(Kel::ExtensionCombat* a, Real damage) override
     {
         note("triggerOnDamageTaken");
@@ -137,8 +145,16 @@ public:
         lastDamage = damage;
         ExtensionCombat::triggerOnDamageDealt(t, damage);
     }
-    void triggerOnDeath(Kel::ExtensionCombat* a) override { note("triggerOnDeath"); ExtensionCombat::triggerOnDeath(a); }
-    void triggerOnEndCombat(Kel::ExtensionCombat* t) override { note("triggerOnEndCombat"); ExtensionCombat::triggerOnEndCombat(t); }
+    void triggerOnDeath(Kel::ExtensionCombat* a) override
+    {
+        note("triggerOnDeath");
+        ExtensionCombat::triggerOnDeath(a);
+    }
+    void triggerOnEndCombat(Kel::ExtensionCombat* t) override
+    {
+        note("triggerOnEndCombat");
+        ExtensionCombat::triggerOnEndCombat(t);
+    }
 
     // Movable.
     void setSpeed(Real speed) { mSpeed = speed; }
