@@ -6,7 +6,7 @@
 #include "entityPathDisplay.h"
 #include "entityWall.h"
 #include "kelengine/kel_e.h"
-#include "scenarios/layout.h"
+#include "worldLayout.h"
 
 namespace Kel
 {

@@ -14,7 +14,7 @@
 #include "kelengine/kel_e_octree.h"
 #include "kelengine/kel_e_pathing.h"
 #include "kelengine/kel_m_math.h"
-#include "scenarios/layout.h"
+#include "worldLayout.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include "kelengine/kel_e_object.h"
 #include "kelengine/kel_m_math.h"
-#include "scenarios/layout.h"
+#include "worldLayout.h"
 
 namespace TestWalls
 {
