@@ -12,21 +12,26 @@ function(testbed_debug_object out source)
   set(${out} "$<FILTER:$<TARGET_OBJECTS:testbed_core_debug_objects>,INCLUDE,/${pattern}\\.o$>" PARENT_SCOPE)
 endfunction()
 
-# testbed_debug_unit(<unit> SOURCES <shared sources...> [OBJECTS <further objects...>])
+# testbed_debug_unit(<unit> SOURCES <shared sources...> [OBJECT_LIBRARIES <object libraries...>])
+# Further objects come only as whole object libraries, named as targets: the rule then waits for
+# every target whose objects it reads. With the Makefile generator a file that another target
+# makes is not waited for unless that target is named, and a unit built first would find nothing.
 function(testbed_debug_unit unit)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;OBJECTS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;OBJECT_LIBRARIES")
   set(objects)
   foreach(source ${ARG_SOURCES})
     testbed_debug_object(object ${source})
     list(APPEND objects ${object})
   endforeach()
-  list(APPEND objects ${ARG_OBJECTS})
+  foreach(library ${ARG_OBJECT_LIBRARIES})
+    list(APPEND objects $<TARGET_OBJECTS:${library}>)
+  endforeach()
   set(output ${TESTBED_UNITS_DIR}/${unit}.o)
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TESTBED_UNITS_DIR}
     COMMAND ${CMAKE_CXX_COMPILER} -r -nostdlib -o ${output} ${objects}
-    DEPENDS testbed_core_debug_objects ${objects}
+    DEPENDS testbed_core_debug_objects ${ARG_OBJECT_LIBRARIES} ${objects}
     COMMAND_EXPAND_LISTS
     COMMENT "Debug unit units/${unit}.o")
   set_source_files_properties(${output} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)

@@ -13,7 +13,7 @@ target_compile_definitions(kel_kickstart_parts PUBLIC SETTING_DEBUG=1)
 testbed_debug_unit(kel_kickstart
   SOURCES kelengine/kel_kickstart_loop.cpp kelengine/kel_m_random.cpp kelengine/kel_m_idserver.cpp
           dummyEntities.cpp entityWall.cpp entityTreasure.cpp entityPathDisplay.cpp worldSetUp.cpp
-  OBJECTS $<TARGET_OBJECTS:kel_kickstart_parts>)
+  OBJECT_LIBRARIES kel_kickstart_parts)
 add_custom_target(testbed_debug_units ALL DEPENDS ${TESTBED_DEBUG_UNIT_OUTPUTS})
 
 # The code that the units are linked with, compiled the same way.
